@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "body/rigid_part.h"
 #include "body/value_glyphs.h"
@@ -196,7 +199,8 @@ tClip VerifyBounds(const tSegment& s, int W, int H, tSegment& moved) {
 
 // The part's lines in the plot box, the names at their ends and, for a part that lists
 // the global points, the names of those.
-void DrawMainPlot(const t3Dbody& body, const t3Dpart& part, const tPlotFrame& frame, platform::Canvas& canvas) {
+void DrawMainPlot(const t3Dbody& body, const t3Dpart& part, const tPlotFrame& frame, platform::Canvas& canvas,
+                  tViewPointNames& names) {
   const platform::Color labelBack = ColorOfNumber(PartDisplayOptions.LabelBackColor);
   for (std::int32_t n = 0; n <= part.GetNumberLines(); ++n) {
     double x1, y1, z1, x2, y2, z2;
@@ -215,8 +219,8 @@ void DrawMainPlot(const t3Dbody& body, const t3Dpart& part, const tPlotFrame& fr
       canvas.brush.color = labelBack;
       std::string name1, name2;
       part.GetLineNames(n, name1, name2);
-      if (!name1.empty()) canvas.TextOut(frame.ScreenX(segment.x1), frame.ScreenY(segment.y1), name1);
-      if (!name2.empty()) canvas.TextOut(frame.ScreenX(segment.x2), frame.ScreenY(segment.y2), name2);
+      names.Add(frame.ScreenX(segment.x1), frame.ScreenY(segment.y1), name1);
+      names.Add(frame.ScreenX(segment.x2), frame.ScreenY(segment.y2), name2);
     }
   }
   if (!body.View.ShowGlobalNames || part.ExternalPoints.empty()) return;
@@ -344,7 +348,28 @@ void DrawOrientationIcon(const t3Dbody& body, platform::Canvas& canvas) {
 
 }  // namespace
 
-void Draw3DviewPlot(t3Dbody& body, std::int32_t n, platform::Canvas& canvas) {
+tViewPointNames::tViewPointNames(platform::Canvas& canvas)
+    : canvas_(canvas), apart_(canvas.TextWidth("W")), below_(canvas.TextHeight("X")) {}
+
+void tViewPointNames::Add(int x, int y, const std::string& name) {
+  if (name.empty()) return;
+  for (tName& placed : names_)
+    if (std::abs(placed.X - x) < apart_ && std::abs(placed.Y - y) < below_) {
+      if (std::ranges::find(placed.Names, name) == placed.Names.end()) {
+        placed.Names.push_back(name);
+        placed.Text += "," + name;
+      }
+      return;
+    }
+  names_.push_back({x, y, name, {name}});
+}
+
+void tViewPointNames::Draw() {
+  for (const tName& name : names_) canvas_.TextOut(name.X, name.Y, name.Text);
+  names_.clear();
+}
+
+void Draw3DviewPlot(t3Dbody& body, std::int32_t n, platform::Canvas& canvas, tViewPointNames* names) {
   if (n < 0 || n > body.NumberParts || !body.Parts[n]) return;
   t3Dpart& part = *body.Parts[n];
   const t3DviewPlotSettings& view = body.View;
@@ -376,7 +401,13 @@ void Draw3DviewPlot(t3Dbody& body, std::int32_t n, platform::Canvas& canvas) {
     SetLineStylePen(view.LineStyle, canvas.pen);
     if (const auto pen = highlight()) canvas.pen = *pen;
     else if (highlighting) canvas.pen.width = 1;
-    DrawMainPlot(body, part, frame, canvas);
+    if (names) {
+      DrawMainPlot(body, part, frame, canvas, *names);
+    } else {
+      tViewPointNames own(canvas);
+      DrawMainPlot(body, part, frame, canvas, own);
+      own.Draw();
+    }
     tValuesView values;
     values.PassNumber = 1;
     values.PlotNumber = view.PassNplot;

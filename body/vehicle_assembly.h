@@ -196,10 +196,34 @@ private:
   bool ValidPart(std::string_view routine, std::int32_t n) const;
 };
 
+// The names at the ends of the parts' lines in one plot box, written once the parts are
+// drawn: a point that ends several lines is named once, and points that fall on one place
+// of the view (an arm's two pivots seen end on) share one name, "A,C", rather than one
+// name written over another.
+class tViewPointNames {
+public:
+  explicit tViewPointNames(platform::Canvas& canvas);
+  // A name whose top left corner stands at (x, y).
+  void Add(int x, int y, const std::string& name);
+  void Draw();
+
+private:
+  struct tName {
+    int X = 0, Y = 0;
+    std::string Text;
+    std::vector<std::string> Names;
+  };
+  platform::Canvas& canvas_;
+  int apart_, below_;
+  std::vector<tName> names_;
+};
+
 // Draws part n of the assembly in its plot box (clipped), in the small top, rear and
 // side boxes 3 to 5 and as the orientation icon of box 6, each box only when in use.
-// The part display options choose whether and in which colour it is drawn.
-void Draw3DviewPlot(t3Dbody& body, std::int32_t n, platform::Canvas& canvas);
+// The part display options choose whether and in which colour it is drawn. The names at
+// its lines' ends go to `names` when given (to be written with the other parts'), else
+// they are written at once.
+void Draw3DviewPlot(t3Dbody& body, std::int32_t n, platform::Canvas& canvas, tViewPointNames* names = nullptr);
 
 // The angles (degrees) of a vector's screen projection to the screen's horizontal and
 // vertical; 0 and 0 when it has no screen length.

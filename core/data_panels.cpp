@@ -9,6 +9,7 @@
 #include "core/color_of_number.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 
 namespace {
@@ -92,6 +93,9 @@ void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaptio
   canvas.font.color = platform::colors::Black;
   canvas.pen = {};
   TextHeight = canvas.TextHeight("X");
+  // The axes' values, captions and the legend stand clear of each other: a value at a
+  // panel's corner goes beside the other axis' value there.
+  platform::LabelPlaces labels;
   if (n == 1) canvas.Rectangle({0, 0, width, height});
   canvas.brush.color = platform::colors::White;
 
@@ -130,7 +134,7 @@ void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaptio
       const tDataAxis& y = *yAxes[k];
       if (k > 0 && !captions[k]->empty()) {
         canvas.brush.color = ColorOfNumber(kYellow);
-        canvas.TextOut(5, panel.Top - TextHeight - 5, *captions[k]);
+        labels.TextOut(canvas, 5, panel.Top - TextHeight - 5, *captions[k]);
         canvas.brush.color = platform::colors::White;
       }
       canvas.pen.style = platform::PenStyle::Solid;
@@ -143,7 +147,7 @@ void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaptio
         canvas.MoveTo(column, panel.Top + TextHeight);
         canvas.LineTo(column, panel.Top + panel.Height - TextHeight);
         const std::string label = TickLabel(value, x.Delta);
-        canvas.TextOut(column - canvas.TextWidth(label) / 2, panel.Top + panel.Height - 2 * TextHeight, label);
+        labels.TextOut(canvas, column - canvas.TextWidth(label) / 2, panel.Top + panel.Height - 2 * TextHeight, label);
       };
       if (numberPanels == 1) {
         const int first = GridIndex(x.MinScale / x.Delta);
@@ -162,7 +166,7 @@ void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaptio
                                                                      : platform::PenStyle::Dot;
         canvas.MoveTo(0, row);
         canvas.LineTo(width, row);
-        canvas.TextOut(2, row + 2, zero && captionZero ? zeroCaption1 : GridLabel(value, y.Delta, numberPanels == 1));
+        labels.TextOut(canvas, 2, row + 2, zero && captionZero ? zeroCaption1 : GridLabel(value, y.Delta, numberPanels == 1));
         canvas.pen.style = platform::PenStyle::Dot;
       };
       if (numberPanels == 1) {
@@ -185,7 +189,7 @@ void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaptio
     }
   }
   SetViewColor(n, canvas);
-  canvas.TextOut(2, (n - 1) * (TextHeight + 4) + 2, legend);
+  labels.TextOut(canvas, 2, (n - 1) * (TextHeight + 4) + 2, legend);
 }
 
 int tDrawingUnit::GetDataXpixel(double x) const { return ColumnOf(Panel1, x); }

@@ -3,6 +3,12 @@
 // left, the section diagrams of the wheel on the fixture upper right, rear view lower
 // left and side view lower right, under a header band with the fixture coordinates.
 // Every line is clipped to the area; the report says nothing and keeps nothing.
+//
+// It is drawn in two passes on one canvas. The shadow pass clears the area and draws the
+// stored (shadow) suspension thin beneath; the current pass draws everything else over it:
+// frames, texts, the current suspension, the wire model and the sections. A text has no
+// background here, so a text drawn by both passes would stand twice in one place, the
+// shadow set's value under the current one: each place shows one value, the current one.
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +58,8 @@ private:
   int Scale(double v) const { return static_cast<int>(std::nearbyint(g_.SCALE * v / plotRange_)); }
   int SectionScale(double v) const { return static_cast<int>(std::nearbyint(sectionScale_ * v / plotRange_)); }
   std::string Value(double v) const { return FixedPointText(v, 8, 3); }
+  // A value of the kingpin axis, N/A where the set drawn has none (ball joints level).
+  std::string KingpinValue(double v) const { return kingpin_.Valid ? Value(v) : "     N/A"; }
 
   void ComputeGrid();
   void Line(int x1, int y1, int x2, int y2);
@@ -292,12 +300,17 @@ void tFixtureReport::Draw(double& CasterValue) {
   const int W = g_.W, H = g_.H, LINE = g_.LINE, HEADER = g_.HEADER, HALFW = g_.HALFW, MID = g_.MID;
   Pen(Background());
   c_.brush = {Background(), platform::BrushStyle::Solid};
-  if (shadow_) Fill(0, 0, W, H);
-
-  Pen(Foreground());
   const bool metric = run_.Rec.Metric_Units;
   plotRange_ = metric ? 1000.0 : 40.0;
   origin_ = metric ? t3Dpoint{0.0, 500.0, 375.0, 0} : t3Dpoint{0.0, 20.0, 15.0, 0};
+  CasterValue = run_.CasterAngle;
+  if (shadow_) {
+    Fill(0, 0, W, H);
+    DrawSuspension();
+    return;
+  }
+
+  Pen(Foreground());
   Line(0, HEADER, W, HEADER);
   Line(0, HEADER, 0, H);
   Line(W, H, W, HEADER);
@@ -324,7 +337,6 @@ void tFixtureReport::Draw(double& CasterValue) {
   Text(HALFW / 2 - 64, H - LINE, "Ground" + Value(contact.Z));
   Text(HALFW + HALFW / 2 - 72, MID + LINE, "LBJ angle " + Value(s.LowerBallJointAngle));
   Text(HALFW + HALFW / 2 - 72, MID + 2 * LINE, "Caster    " + Value(run_.CasterAngle));
-  CasterValue = run_.CasterAngle;
 
   const int GY = H - static_cast<int>(std::nearbyint(g_.SCALE * 0.125));
   Line(10, GY, HALFW - 10, GY);
@@ -346,17 +358,16 @@ void tFixtureReport::Draw(double& CasterValue) {
   DrawWireModel();
 
   Pen(Foreground());
-  const auto kingpinValue = [this](double v) { return kingpin_.Valid ? v : -99.0; };
   Text(10, MID + 5 * LINE + 2,
-       "AxisX,Y " + Value(kingpinValue(kingpin_.GroundX)) + Value(kingpinValue(kingpin_.GroundY)) + Value(contact.Y));
-  Text(10, MID + 2 * LINE + 2, "Kingpin Axis  " + Value(kingpinValue(kingpin_.Angle)));
-  Text(10, MID + 3 * LINE + 2, "Kingpin Offset" + Value(kingpinValue(contact.Y - kingpin_.GroundY)));
-  Text(10, MID + 4 * LINE + 2, "Spindle Axis  " + Value(kingpinValue(kingpin_.Angle + s.FixtureCamber)));
+       "AxisX,Y " + KingpinValue(kingpin_.GroundX) + KingpinValue(kingpin_.GroundY) + Value(contact.Y));
+  Text(10, MID + 2 * LINE + 2, "Kingpin Axis  " + KingpinValue(kingpin_.Angle));
+  Text(10, MID + 3 * LINE + 2, "Kingpin Offset" + KingpinValue(contact.Y - kingpin_.GroundY));
+  Text(10, MID + 4 * LINE + 2, "Spindle Axis  " + KingpinValue(kingpin_.Angle + s.FixtureCamber));
   Text(10, HEADER + 2 * LINE + 2, "Upper A-Arm" + Value(GeoMath::PointDistance(run_.Wire[145], run_.Wire[153])));
   Text(10, HEADER + 3 * LINE + 2, "Lower A-Arm" + Value(GeoMath::PointDistance(run_.Wire[147], run_.Wire[154])));
   Text(HALFW / 2 - 48, MID - 2 * LINE, "FIX surface " + Value(run_.Wire[151].Y));
   Text(HALFW / 2 - 48, MID - LINE, "NASCAR Track" + Value(run_.Wire[152].Y));
-  Text(HALFW + 10, MID + 3 * LINE + 2, "Caster Trail" + Value(kingpinValue(-kingpin_.GroundX)));
+  Text(HALFW + 10, MID + 3 * LINE + 2, "Caster Trail" + KingpinValue(-kingpin_.GroundX));
   Text(HALFW + 10, MID + 4 * LINE + 2, "Wbase Offset     N/A");
 
   DrawSections();

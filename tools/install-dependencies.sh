@@ -17,6 +17,9 @@ packages=(
   xvfb openbox xdotool
   # A monospaced font, so that listings line up in columns on a minimal machine.
   fonts-dejavu-core
+  # The print walk reads its PDF pages back as a reader of the paper: words with their
+  # boxes (pdftotext) and pictures of the pages (pdftoppm).
+  poppler-utils
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -65,7 +65,8 @@ bool ReachesAbsentPoint(const TSuspensionGeometryRecord& g, const t3Dpart& part,
 
 // Draws part i without the lines that reach a point the car does not have; a part left
 // with no line is not drawn. The model's lines are as before afterwards.
-void DrawPart(const TSuspensionGeometryRecord& g, t3Dbody& body, std::int32_t i, platform::Canvas& canvas) {
+void DrawPart(const TSuspensionGeometryRecord& g, t3Dbody& body, std::int32_t i, platform::Canvas& canvas,
+              tViewPointNames& names) {
   t3Dpart* part = body.Parts[static_cast<std::size_t>(i)];
   if (part == nullptr) return;
   const std::int32_t count = part->NumberLines;
@@ -75,7 +76,7 @@ void DrawPart(const TSuspensionGeometryRecord& g, t3Dbody& body, std::int32_t i,
     return !ReachesAbsentPoint(g, *part, line);
   });
   if (kept == end) {
-    Draw3DviewPlot(body, i, canvas);
+    Draw3DviewPlot(body, i, canvas, &names);
     return;
   }
   if (kept == lines.begin()) return;
@@ -83,13 +84,16 @@ void DrawPart(const TSuspensionGeometryRecord& g, t3Dbody& body, std::int32_t i,
   const auto keptCount = static_cast<std::int32_t>(kept - lines.begin());
   std::swap(part->Lines, lines);
   part->NumberLines = keptCount - 1;
-  Draw3DviewPlot(body, i, canvas);
+  Draw3DviewPlot(body, i, canvas, &names);
   std::swap(part->Lines, lines);
   part->NumberLines = count;
 }
 
 void DrawParts(const TSuspensionGeometryRecord& g, t3Dbody& body, platform::Canvas& canvas) {
-  for (std::int32_t i = 0; i <= body.NumberParts; ++i) DrawPart(g, body, i, canvas);
+  // The parts' point names, each once, over all the parts' lines.
+  tViewPointNames names(canvas);
+  for (std::int32_t i = 0; i <= body.NumberParts; ++i) DrawPart(g, body, i, canvas, names);
+  names.Draw();
 }
 
 // The colour number of a corner that did not close (red).
@@ -121,12 +125,14 @@ void DrawSolvedParts(const TSuspensionGeometryRecord& g, const tKinematicModel& 
   t3DviewPlotSettings failed = view;
   failed.PartColor = kFailureColour;
   failed.UsePartColor = true;
+  tViewPointNames names(canvas);
   for (std::int32_t i = 0; i <= body.NumberParts; ++i) {
     const bool open = CarriedByOpenCorner(model, body.Parts[static_cast<std::size_t>(i)]);
     if (open) body.Set3DviewPlot(failed);
-    DrawPart(g, body, i, canvas);
+    DrawPart(g, body, i, canvas, names);
     if (open) body.Set3DviewPlot(view);
   }
+  names.Draw();
 }
 
 // Before a motion is computed: the design position, each part in a colour of its own.
@@ -138,6 +144,7 @@ void DrawStaticAssembly(TSuspensionGeometryRecord& g, const tSolidModelDrawing& 
   canvas.Rectangle({0, 0, width - 1, height - 1});
   t3Dbody* body = g.Model ? g.Model->pVehicleX.get() : nullptr;
   if (body == nullptr) return;
+  tViewPointNames names(canvas);
   for (std::int32_t i = 0; i <= body->NumberParts; ++i) {
     t3DviewPlotSettings view = FileView(g, i % 15 + 1, 1);
     view.SecondColor = kStaticBackground;
@@ -145,8 +152,9 @@ void DrawStaticAssembly(TSuspensionGeometryRecord& g, const tSolidModelDrawing& 
     view.UsePartColor = DisplayOptions.GeoDisplayOptions.pByFile;
     view.ShowGlobalNames = true;
     body->Set3DviewPlot(view);
-    DrawPart(g, *body, i, canvas);
+    DrawPart(g, *body, i, canvas, names);
   }
+  names.Draw();
 }
 
 // The solved parts in the file's view, with the view's axis triad and directions, and

@@ -9,6 +9,7 @@
 #include "core/formatting.h"
 #include "geometry/geometry_unit.h"
 #include "platform/canvas.h"
+#include "platform/label_places.h"
 #include "suspension/corner_reporting.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct tViews {
   Canvas& canvas;
   int w2, h2;
   double oy, oz, s;
+  platform::LabelPlaces& labels;
 
   platform::CanvasPoint Plan(const t3Dpoint& p) const { return {w2 / 2 + Round((p.Y - oy) * s), h2 / 2 + Round(p.X * s)}; }
   platform::CanvasPoint Rear(double y, double z) const {
@@ -50,8 +52,9 @@ struct tViews {
     Segment(Side(a), Side(b));
   }
   void RearLine(const t3Dpoint& a, const t3Dpoint& b) const { Segment(Rear(a.Y, a.Z), Rear(b.Y, b.Z)); }
+  // Points that fall on one place of a view (an arm's pivots seen end on) are named side by side.
   void Label(const t3Dpoint& p, const std::string& text) const {
-    for (const platform::CanvasPoint q : {Plan(p), Rear(p.Y, p.Z), Side(p)}) canvas.TextOut(q.x, q.y, text);
+    for (const platform::CanvasPoint q : {Plan(p), Rear(p.Y, p.Z), Side(p)}) labels.TextOut(canvas, q.x, q.y, text);
   }
   void Mark(const t3Dpoint& p) const {
     for (const platform::CanvasPoint q : {Plan(p), Rear(p.Y, p.Z), Side(p)}) {
@@ -161,7 +164,8 @@ void tInstantCentre::Draw(Canvas& canvas, double scalePercent) const {
   const double R = H.Z - N.Z;
   // A contact on the centre line gives no track to scale by: the wheel fills the box instead.
   const double span = std::fabs(N.Y) > 0.001 ? 3.0 * std::fabs(N.Y) : 3.0 * std::fmax(std::fabs(R), 1.0);
-  const tViews v{canvas, w2, h2, 2.0 * N.Y / 3.0, H.Z, Ht / span * scalePercent * 0.01};
+  platform::LabelPlaces labels;
+  const tViews v{canvas, w2, h2, 2.0 * N.Y / 3.0, H.Z, Ht / span * scalePercent * 0.01, labels};
   v.Segment({0, v.Rear(0.0, 0.0).y}, {W, v.Rear(0.0, 0.0).y});
 
   // The tire: 24 segments of its outer and inner rim.

@@ -4,7 +4,6 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QPageSetupDialog>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -151,52 +150,27 @@ void TPrintText::ShowStatus() {
                          .arg(QString::fromStdString(PitchText(font))));
 }
 
-std::vector<std::vector<std::string>> TPrintText::PagesOfText(const std::vector<std::string>& lines, int margin,
-                                                              int linesPerPage) {
-  const std::string blanks(static_cast<std::size_t>(std::clamp(margin, 0, kWidestMargin)), ' ');
-  linesPerPage = std::max(linesPerPage, 1);
-  std::vector<std::vector<std::string>> pages;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i % static_cast<std::size_t>(linesPerPage) == 0) pages.emplace_back();
-    pages.back().push_back(blanks + lines[i]);
-  }
-  return pages;
-}
-
-int TPrintText::LinesPerPage(QPrinter& printer, const QFont& font) {
-  const QFontMetricsF metrics(font, &printer);
-  const double pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-  return std::max(1, static_cast<int>((pageHeight - metrics.descent()) / metrics.lineSpacing()));
+bool TPrintText::HasTextToPrint() {
+  const bool any = std::ranges::any_of(MemoLines(*PrintMemo), [](const std::string& line) {
+    return line.find_first_not_of(" \t") != std::string::npos;
+  });
+  if (!any) platform::ShowMessage("There is nothing to print.");
+  return any;
 }
 
 void TPrintText::PrintTheText() {
-  const QFont font = PrintMemo->font();
-  const auto pages = PagesOfText(MemoLines(*PrintMemo), margin_, LinesPerPage(printer_, font));
-  QPainter painter;
-  if (!painter.begin(&printer_)) {
-    platform::ShowMessage("Print Text material: the printer could not be started.", platform::MessageKind::Error);
-    return;
-  }
-  painter.setFont(QFont(font, &printer_));
-  const QFontMetricsF metrics(painter.font(), &printer_);
-  for (std::size_t page = 0; page < pages.size(); ++page) {
-    if (page > 0) printer_.newPage();
-    double baseline = metrics.ascent();
-    for (const auto& line : pages[page]) {
-      painter.drawText(QPointF(0, baseline), QString::fromStdString(line));
-      baseline += metrics.lineSpacing();
-    }
-  }
-  painter.end();
+  PrintLaidOutText(printer_, LayOutText(printer_, MemoLines(*PrintMemo), margin_, PrintMemo->font()));
 }
 
 void TPrintText::PrintButtonClick() {
+  if (!HasTextToPrint()) return;
   QPrintDialog dialog(&printer_, this);
   if (platform::ShowModal(dialog) == QDialog::Accepted) PrintTheText();
   CloseForm(QDialog::Accepted);
 }
 
 void TPrintText::SetupButtonClick() {
+  if (!HasTextToPrint()) return;
   QPageSetupDialog dialog(&printer_, this);
   if (platform::ShowModal(dialog) != QDialog::Accepted) return;
   PrintTheText();

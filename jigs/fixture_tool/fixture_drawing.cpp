@@ -15,6 +15,7 @@
 #include "geometry/part_display.h"
 #include "jigs/fixture_tool/fixture_pixels.h"
 #include "jigs/fixture_tool/fixture_tool.h"
+#include "platform/label_places.h"
 
 namespace {
 
@@ -79,7 +80,10 @@ void tFixtureTool::ArrangeViews(int formTextHeight) {
   }
 }
 
-void tFixtureTool::DrawFixture(Canvas& canvas) {
+void tFixtureTool::DrawFixture(Canvas& target) {
+  // The drawing's texts stand at fixed rows and steps, and the rear and plan passes of one
+  // view write theirs in one place: each goes clear below those drawn before it.
+  platform::ClearTextCanvas canvas(target);
   ListComputations(canvas, true);
   if (Mode >= 7) return;
   if (SolidModelShown) DrawSolidModel(canvas);

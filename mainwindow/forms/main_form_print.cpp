@@ -1,6 +1,7 @@
 // Files > "Print Graphic": the main graphic on one printer page, drawn straight onto
 // the printer's canvas in the proportions of the screen, with the data graphs beside it
-// when the user asks for them (mainwindow/shell/print_layout.h places them); Rear > "Print
+// when the user asks for them (mainwindow/shell/print_layout.h places them, each drawn as
+// its own print draws it); Rear > "Print
 // Graphic": the rear files on a page of their own; Build > "&Print Fixture": the fixture
 // of the edited sides on a page of its own. The special
 // characters of the value drawing are on while the page is drawn, whatever the user's
@@ -9,8 +10,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 #include "core/forms/paint_box.h"
 #include "core/forms/printed_page.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/compute/rear_compute.h"
 #include "mainwindow/editing/fixture_panel.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/results/data_graphs.h"
 #include "mainwindow/shell/print_layout.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
@@ -42,12 +44,18 @@ private:
   bool kept_;
 };
 
-// A data graph's place on the page; what it plots is drawn by the data graphs' own routine.
-void DrawGraphFrame(const tPrintedGraph& graph, platform::Canvas& canvas) {
-  canvas.pen.color = platform::colors::Black;
-  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
-  canvas.Rectangle(graph.Bounds);
-  canvas.TextOut(graph.Bounds.left + 4, graph.Bounds.top + 4, "Data " + std::to_string(graph.Number));
+// A data graph in its place on the page, drawn as its own print draws it on a page of that
+// size: graph n with variable n and its own settings. What reaches past the page's edge
+// (the right-hand column of four or six graphs) is cut there.
+void DrawPrintedGraph(const tPrintedGraph& graph, const platform::Font& font, QPainter& painter, int pageWidth) {
+  const platform::CanvasRect& b = graph.Bounds;
+  painter.save();
+  painter.translate(b.left, b.top);
+  painter.setClipRect(0, 0, std::min(b.Width(), pageWidth - b.left), b.Height());
+  platform::PainterCanvas canvas(painter, b.Width(), b.Height());
+  canvas.font = font;
+  DrawDataGraph(graph.Number, canvas);
+  painter.restore();
 }
 
 // The printed page writes in the font of the main graphic.
@@ -76,7 +84,7 @@ void TMainForm::PrintRearGraphic() {
   canvas.font = PrintedFont(*PaintBox1);
   PrintRearDisplay(canvas);
   DrawNotes(canvas, page.width(), page.height(), true, PaintBox1->width(), PaintBox1->height());
-  painter.end();
+  EndPrinting(*printer_, painter);
   if (MainWindowState.CurrentForm == kComputeScreen) DisplayRearSuspension(*this);
 }
 
@@ -105,14 +113,15 @@ void TMainForm::PrintCanvas() {
     DrawNotes(graphic, layout.GraphicWidth, layout.GraphicHeight, true, PaintBox1->width(), PaintBox1->height());
     painter.restore();
   }
-  for (const tPrintedGraph& graph : layout.Graphs) DrawGraphFrame(graph, canvas);
+  for (const tPrintedGraph& graph : layout.Graphs) DrawPrintedGraph(graph, canvas.font, painter, PW);
   for (const platform::CanvasRect& bar : layout.Bars) {
     canvas.pen.color = kYellow;
     canvas.brush = {kYellow, platform::BrushStyle::Solid};
     canvas.Rectangle(bar);
   }
+  canvas.pen.color = platform::colors::Black;
   canvas.brush.color = platform::colors::White;
-  painter.end();
+  EndPrinting(*printer_, painter);
   if (st.CurrentForm == kComputeScreen) GEOdisplaySuspension(true, *this);
 }
 
@@ -124,5 +133,5 @@ void TMainForm::PrintFixture() {
   platform::PainterCanvas canvas(painter, page.width(), page.height());
   canvas.font = PrintedFont(*PaintBox1);
   DrawFixturePage(canvas, page.width(), page.height());
-  painter.end();
+  EndPrinting(*printer_, painter);
 }

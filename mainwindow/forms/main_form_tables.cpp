@@ -16,6 +16,8 @@
 #include <utility>
 
 #include "core/forms/paint_box.h"
+#include "core/forms/printed_page.h"
+#include "core/forms/printed_text.h"
 #include "mainwindow/files/forms/file_preview_forms.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/forms/main_form_table_forms.h"
@@ -238,26 +240,16 @@ void TMainForm::ShowTableOfValues() {
 
 void TMainForm::PrintTextLines(const std::vector<std::string>& lines) {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  const tPrintedText text = LayOutText(*printer_, lines, 0, NotesMemo->font());
+  if (text.Pages.empty()) {
+    platform::ShowMessage("There is nothing to print.");
+    return;
+  }
   QPrintDialog dialog(printer_.get(), this);
   dialog.setObjectName("PrintDialog1");
   if (platform::ShowModal(dialog) != QDialog::Accepted) return;
-  QPainter painter;
-  if (!painter.begin(printer_.get())) {
-    platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
-    return;
-  }
-  painter.setFont(QFont(NotesMemo->font(), printer_.get()));
-  const int pitch = painter.fontMetrics().lineSpacing();
-  const int pageHeight = painter.viewport().height();
-  int y = pitch;
-  for (const std::string& line : lines) {
-    if (y > pageHeight) {
-      printer_->newPage();
-      y = pitch;
-    }
-    painter.drawText(0, y, QString::fromStdString(line));
-    y += pitch;
-  }
+  // The dialog may have changed the paper or its orientation.
+  PrintLaidOutText(*printer_, LayOutText(*printer_, lines, 0, NotesMemo->font()));
 }
 
 void TMainForm::ShowPackageMemo(const std::vector<std::string>& lines) {
@@ -281,17 +273,11 @@ void TMainForm::FillDataVariableCombos() {
 void TMainForm::PrintDataGraph(int n) {
   if (!DataGraphPrintable(n)) return;
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QPrintDialog dialog(printer_.get(), this);
-  dialog.setObjectName("PrintDialog1");
-  if (platform::ShowModal(dialog) != QDialog::Accepted) return;
   QPainter painter;
-  if (!painter.begin(printer_.get())) {
-    platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
-    return;
-  }
-  const QRect page = painter.viewport();
+  if (!BeginPrintedPage(*printer_, this, painter)) return;
+  const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
   platform::PainterCanvas canvas(painter, page.width(), page.height());
   DrawDataGraph(n, canvas);
-  painter.end();
+  EndPrinting(*printer_, painter);
   DrawDataGraphs();
 }

@@ -111,6 +111,9 @@ void DrawGrid(const tScale& s, const TGraphDataRecord& graph, int h, platform::C
     if (py <= h || py >= s.height - 2 * h) continue;
     canvas.MoveTo(s.left, s.top + py);
     canvas.LineTo(s.left + s.width, s.top + py);
+    // A line's value under the variable's highest or above its lowest value would be written
+    // over that text: the line stands without it.
+    if (py < 2 * h + 3 || py > s.height - 3 * h - 5) continue;
     canvas.TextOut(s.left + 2, s.top + py + 1, TrimBlanks(step <= 0.001 ? RealToText15(y) : RealToText10(y)));
   }
   if (s.xMax <= s.xMin) {

@@ -156,18 +156,27 @@ std::string RowCell(int column, int row) {
   return TableColumnUnit(TableLayouts.StandardTable[column]);
 }
 
-// Whether a column is left out of a listing that skips blank columns: a column blank in
-// the row listed; the units row follows the headings, so that the two stay in step.
-bool Skipped(int column, int row, const tTableListing& listing) {
-  return listing.SkipBlankColumns && TableOfValues.Cell(column, row == kUnitsRow ? 0 : row).empty();
+// The columns a listing that skips blank columns leaves out: those without a value in any
+// entry. A column is left out whole, heading and units with it, so that every value of a
+// line stays under its own heading.
+std::vector<bool> SkippedColumns(const tTableListing& listing) {
+  const tTableOfValues& t = TableOfValues;
+  std::vector<bool> skipped(static_cast<std::size_t>(std::max(t.ColumnCount, 0)), false);
+  if (!listing.SkipBlankColumns) return skipped;
+  for (int c = 1; c < t.ColumnCount; ++c) {
+    bool blank = true;
+    for (int row = 1; row <= t.Entries() && blank; ++row) blank = t.Cell(c, row).empty();
+    skipped[static_cast<std::size_t>(c)] = blank;
+  }
+  return skipped;
 }
 
-std::string TableLine(int row, const tTableListing& listing) {
+std::string TableLine(int row, const tTableListing& listing, const std::vector<bool>& skipped) {
   const tTableOfValues& t = TableOfValues;
   const std::string label = PadRight(RowCell(0, row), kLabelWidth);
   std::string line = listing.Comma ? CommaField(label) : (row <= 0 ? "  " : "") + label;
   for (int c = 1; c < t.ColumnCount; ++c) {
-    if (Skipped(c, row, listing)) continue;
+    if (skipped[static_cast<std::size_t>(c)]) continue;
     const std::string cell = RowCell(c, row);
     line += listing.Comma ? "," + CommaField(TrimBlanks(cell)) : "  " + PadRight(cell, kCellWidth);
   }
@@ -270,9 +279,11 @@ std::vector<std::string> TableLines(const tTableListing& listing) {
   std::vector<std::string> lines;
   const int entries = TableOfValues.Entries();
   if (entries < 1) return lines;
-  lines.push_back(TableLine(0, listing));
-  lines.push_back(TableLine(kUnitsRow, listing));
-  for (int k = 1; k <= entries; ++k) lines.push_back(TableLine(listing.OldestFirst ? entries + 1 - k : k, listing));
+  const std::vector<bool> skipped = SkippedColumns(listing);
+  lines.push_back(TableLine(0, listing, skipped));
+  lines.push_back(TableLine(kUnitsRow, listing, skipped));
+  for (int k = 1; k <= entries; ++k)
+    lines.push_back(TableLine(listing.OldestFirst ? entries + 1 - k : k, listing, skipped));
   return lines;
 }
 
@@ -300,6 +311,10 @@ int SaveTableText(const std::string& fileName, bool quiet, bool comma) {
 }
 
 void PrintTable(tMainWindowHooks& hooks) {
+  if (TableOfValues.Entries() < 1) {
+    platform::ShowMessage("There are no entries in the table.");
+    return;
+  }
   const bool direct = platform::AskYesNo(platform::Lines(
       {"Do you want to try printing without using the Memo?",
        "This will avoid wrapping lines but some values may be off the page.",
@@ -309,10 +324,10 @@ void PrintTable(tMainWindowHooks& hooks) {
       {"Do you want to print in reverse order?", "First point at top of page and other points below.",
        "Default is most recent (last) at top and prior points below."}));
   listing.SkipBlankColumns = platform::AskYesNo("Do you want to SKIP blank columns?");
-  if (!direct) {
-    PrintTextDialog(TableLines(listing));
-  } else if (TableOfValues.Entries() > 0) {
+  if (direct) {
     hooks.PrintTextLines(TableLines(listing));
+  } else {
+    PrintTextDialog(TableLines(listing));
   }
 }
 

@@ -67,7 +67,7 @@ void RefreshTable();
 struct tTableListing {
   bool Comma = false;         // comma-separated quoted fields, else padded text
   bool OldestFirst = false;   // the entries oldest first (reverse order)
-  bool SkipBlankColumns = false;
+  bool SkipBlankColumns = false;  // a column with no value in any entry is left out whole
 };
 // The lines of the table: the headings, the units, then the entries (none for an empty
 // table).
@@ -77,7 +77,7 @@ std::vector<std::string> TableLines(const tTableListing& listing);
 // and ends with the count of lines written (-9 when nothing was). Returns that count.
 int SaveTableText(const std::string& fileName, bool quiet, bool comma);
 // Prints the table: asked through the memo's print form, or straight to the printer
-// through the window (hooks.PrintTableLines).
+// through the window (hooks.PrintTextLines). An empty table is said, and nothing asked.
 void PrintTable(tMainWindowHooks& hooks);
 // Asks for a name and writes it as the label of entry row + 1.
 void NameTablePosition(int row);

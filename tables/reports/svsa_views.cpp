@@ -10,6 +10,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "geometry/geometry_unit.h"
+#include "platform/label_places.h"
 #include "tables/reports/paint_messages.h"
 #include "tables/reports/report_reading.h"
 
@@ -116,6 +117,8 @@ private:
   int row_ = 2;
   tDrawingUnit unit_;
   Canvas* canvas_ = nullptr;
+  // The points' labels of this drawing, each clear of the others.
+  mutable platform::LabelPlaces labels_;
 };
 
 void tSvsaPicture::Scale() {
@@ -179,11 +182,11 @@ void tSvsaPicture::Label(const std::string& text, const t3Dpoint& p) const {
   for (tView view : kMainViews) {
     if (!unit_.IsOn(view)) continue;
     const CanvasPoint at = unit_.MapPoint(view, p).Pixel;
-    canvas_->TextOut(at.x, at.y, text);
+    labels_.TextOut(*canvas_, at.x, at.y, text);
   }
   if (AArm()) return;
   const CanvasPoint at = unit_.MapPoint(tView::Mag, TurnedForAxlePlan(p)).Pixel;
-  canvas_->TextOut(at.x, at.y, text);
+  labels_.TextOut(*canvas_, at.x, at.y, text);
 }
 
 void tSvsaPicture::Cross(const t3Dpoint& p) const {

@@ -148,9 +148,12 @@ TEST_F(AssemblyPlot, NamesGoToLineEndsAndGlobalPointsInsideTheBox) {
   body.View.ShowGlobalNames = true;
   PartDisplayOptions.LabelBackColor = 14;
   Draw("UpperR");
+  // Seen from behind, the arm's pivots D and F fall on one place: one name for both, each
+  // point named once however many lines end there.
   const auto [dx, dy] = Pixel(body_testing::kD);
   EXPECT_THAT(canvas.CallsOf("TextOut"), Contains("TextOut " + std::to_string(dx) + "," + std::to_string(dy) +
-                                                  " 'D' font=0,0,0"));
+                                                  " 'D,F' font=0,0,0"));
+  EXPECT_EQ(canvas.CallsOf("TextOut").size(), 2u);
 
   body.DefinePoint(0, "KingpinRight", 0, 20, 10);
   body.DefinePoint(1, "", 0, 0, 0);

@@ -313,3 +313,21 @@ TEST_F(PrintText, NothingIsSavedFromAnEmptyMemoOrACancelledSaveDialog) {
   EXPECT_EQ(messages->Messages(), Lines{"You can not save a File when the PrintMemo is empty."});
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
+
+TEST_F(PrintText, ATextWithNothingToPrintSaysSoAndShowsNoPrintDialog) {
+  for (const char* button : {"PrintButton", "SetupButton"}) {
+    SetMemoLines(source, {"", "   "});
+    ScopedScriptedMessages messages;
+    int dialogs = 0;
+    printDialogs = [&dialogs](QDialog&) { ++dialogs; };
+    bool open = false;
+    Show([&](TPrintText& form) {
+      Click(form, button);
+      open = form.isVisible();
+      Click(form, "CancelButton");
+    });
+    EXPECT_TRUE(open) << button;
+    EXPECT_EQ(dialogs, 0) << button;
+    EXPECT_EQ(messages->Messages(), Lines{"There is nothing to print."}) << button;
+  }
+}

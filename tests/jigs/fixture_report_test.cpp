@@ -1,10 +1,12 @@
 // The fixture report: one page of a wheel's fixture drawn within the area it is given,
-// the fixture coordinates in its header band, and the shadow suspension only on request.
+// the fixture coordinates in its header band, each place holding one value (the current
+// set's, N/A where it has none), and the shadow suspension only on request.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "core/color_of_number.h"
@@ -108,7 +110,7 @@ TEST(FixtureReport, TheHeaderNamesTheSideAndListsTheFixtureCoordinates) {
     int count = 0;
     for (const std::string& call : run.canvas.CallsOf("TextOut"))
       count += call.starts_with("TextOut " + std::to_string(x) + ",") && call.find(nearLabel) != std::string::npos;
-    EXPECT_EQ(count, 2) << "once a pass";
+    EXPECT_EQ(count, 1);
   }
   EXPECT_TRUE(messages->log.empty());
 }
@@ -130,4 +132,48 @@ TEST(FixtureReport, TheShadowSuspensionIsDrawnOnlyWhenAsked) {
     // Eight suspension lines in three views, and the shadow kingpin's two ground lines.
     EXPECT_EQ(LinesIn(run.canvas, shadow, 1), shown ? 8 * 3 + 2 : 0);
   }
+}
+
+TEST(FixtureReport, EachPlaceShowsOneValueTheCurrentSetsAndNAWhereTheSetHasNone) {
+  platform::ScopedScriptedMessages messages;
+  const auto kingpinTexts = [](const platform::RecordingCanvas& canvas) {
+    std::vector<std::string> found;
+    for (const std::string& text : canvas.Texts())
+      for (const char* label : {"AxisX,Y ", "Kingpin Axis  ", "Kingpin Offset", "Spindle Axis  ", "Caster Trail"})
+        if (text.starts_with(label)) found.push_back(text);
+    return found;
+  };
+  // A page printed from a file whose fixture was never stored: the shadow set is empty, its
+  // ball joints level at the origin. The page shows the current set's axis, once.
+  TSuspensionGeometryRecord r = FixtureCar();
+  tRunner print;
+  print(r, 1, {}, false, false, true);
+  std::set<std::pair<int, int>> places;
+  for (const std::string& call : print.canvas.CallsOf("TextOut")) {
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(call.c_str(), "TextOut %d,%d", &x, &y), 2);
+    EXPECT_TRUE(places.insert({x, y}).second) << "two texts at " << call;
+  }
+  const auto shown = kingpinTexts(print.canvas);
+  ASSERT_EQ(shown.size(), 5u);
+  for (const std::string& text : shown) {
+    EXPECT_EQ(text.find("N/A"), std::string::npos) << text;
+    EXPECT_EQ(text.find("-99.000"), std::string::npos) << text;
+  }
+  // The values a page shows once its fixture is built and stored, shadow and current alike.
+  TSuspensionGeometryRecord built = FixtureCar();
+  tRunner build;
+  build(built, 1, {}, false, true, true);
+  EXPECT_EQ(kingpinTexts(build.canvas), shown);
+
+  // Ball joints level with each other give no axis: its values are N/A, the others stand.
+  TSuspensionGeometryRecord level = FixtureCar();
+  for (int n : {2, 5}) level.Points[n].Z = level.Points[LeftTwin(n)].Z = 10.0;
+  tRunner levelRun;
+  levelRun(level, 1, {}, false, true, true);
+  const auto levelShown = kingpinTexts(levelRun.canvas);
+  ASSERT_EQ(levelShown.size(), 5u);
+  for (const std::string& text : levelShown) EXPECT_NE(text.find("N/A"), std::string::npos) << text;
+  EXPECT_THAT(levelShown, Contains(HasSubstr("AxisX,Y      N/A     N/A")));
+  EXPECT_THAT(levelRun.canvas.Texts(), Contains(HasSubstr("Lower A-Arm")));
 }

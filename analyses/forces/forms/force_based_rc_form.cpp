@@ -86,6 +86,8 @@ TGeoForceBasedRCForm::TGeoForceBasedRCForm(QWidget* parent) : TDialogForm(parent
   ListBox1->setFont(ListingFont());
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
+  // The memo only carries the listing to the print form: it prints in the listing's font.
+  Memo1->setFont(ListBox1->font());
   Memo1->hide();
 
   DoneButton = NewBoldButton("DoneButton", "&Done");

@@ -75,6 +75,8 @@ TGeoIndepForcesForm::TGeoIndepForcesForm(QWidget* parent) : TDialogForm(parent) 
   ListBox1->setFont(ListingFont());
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
+  // The memo only carries the listing to the print form: it prints in the listing's font.
+  Memo1->setFont(ListBox1->font());
   Memo1->hide();
   PlanPaintBox = new TPaintBox(this);
   PlanPaintBox->setObjectName("PlanPaintBox");

@@ -30,10 +30,12 @@ TGeoRCdebugDesiredForm::TGeoRCdebugDesiredForm(QWidget* parent) : TDialogForm(pa
     button->setGeometry(0, top, 89, 33);
     top += 40;
   }
-  // The side choice, Help and Print are shown and do nothing.
+  // The side choice and Help are shown and do nothing.
   SideRadioGroup = NewGroup(ButtonPanel, "SideRadioGroup", "Side", {"Both", "Left", "Right"}, {0, top, 89, 90});
   SetEscapeButton(CancelButton);
   connect(AcceptButton, &QPushButton::clicked, this, [this] { CloseForm(); });
+  // The form draws nothing and lists nothing to print: Print says so rather than nothing.
+  connect(PrintButton, &QPushButton::clicked, this, [] { platform::ShowMessage("This form has nothing to print."); });
   connect(CancelButton, &QPushButton::clicked, this, [this] { CloseForm(); });
 }
 

@@ -587,7 +587,9 @@ int TGeoFixtureForm::FormTextHeight() const {
 }
 
 void TGeoFixtureForm::PrintFixtureGraphic() {
-  QPrinter printer(QPrinter::HighResolution);
+  // The drawing places its texts in the screen's pixels: the page takes the screen's
+  // resolution, so that it holds the drawing as the screen shows it.
+  QPrinter printer(QPrinter::ScreenResolution);
   QPainter painter;
   if (BeginPrintedPage(printer, this, painter)) {
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());

@@ -10,7 +10,10 @@
 #include "platform/qt/painter_canvas.h"
 
 void PrintPicture(QWidget* parent, const platform::Font& font, const tPictureDrawing& draw) {
-  QPrinter printer(QPrinter::HighResolution);
+  // The pictures place their texts and marks in the screen's pixels, a few apart: the page
+  // takes the screen's resolution, so that it holds the picture as the screen shows it
+  // (at the printer's own, those few pixels are a hair and the texts stand on each other).
+  QPrinter printer(QPrinter::ScreenResolution);
   QPrintDialog dialog(&printer, parent);
   dialog.setObjectName("PrintDialog1");
   if (platform::ShowModal(dialog) != QDialog::Accepted) return;

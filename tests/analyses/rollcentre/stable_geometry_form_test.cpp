@@ -200,10 +200,12 @@ TEST_F(RollCentreForms, TheDebugFormShowsTheStaticPositionOfAFileSolvedThere) {
     const auto shown = texts();
     Child<TRadioGroup>(form, "SideRadioGroup").SetItemIndex(2);
     testing_support::Click(form, "HelpButton");
+    EXPECT_TRUE(messages->Messages().empty());
+    // Print has nothing to print and says so.
     testing_support::Click(form, "PrintButton");
     EXPECT_EQ(texts(), shown);
   });
-  EXPECT_TRUE(messages->Messages().empty());
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"This form has nothing to print."});
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ TEST_F(TableOfValuesTest, ListingsHaveHeadingsUnitsAndOneLinePerEntryInTheOrderA
   OpenFiles(1);
   SetColumn(1, {.Item = kCamberRight, .Name = "Camber"});
   SetColumn(3, {.Item = 0, .Name = "Ride"});
+  // A column of a file that is not open: a heading over no value.
+  SetColumn(4, {.Item = kCamberRight, .File = 2, .Name = "Camber 2"});
   Store(1, {{kCamberRight, 1.0}, {0, -1.0}});
   MainWindowState.Compute.PositionName = "first";
   RefreshTable();
@@ -96,9 +98,14 @@ TEST_F(TableOfValuesTest, ListingsHaveHeadingsUnitsAndOneLinePerEntryInTheOrderA
   ASSERT_EQ(text.size(), 4u);
   EXPECT_EQ(text[0], "  Table #" + std::to_string(MainWindowState.Display.TableNumber) +
                          std::string(20 - 7 - std::to_string(MainWindowState.Display.TableNumber).size(), ' ') +
-                         "  Camber      " + std::string(10, ' ') + "  Ride      ");
-  EXPECT_EQ(text[1], std::string(22, ' ') + "  deg       " + std::string(12, ' ') + "  in        ");
-  EXPECT_EQ(text[2], "second" + std::string(21, ' ') + "2.000" + std::string(19, ' ') + "1.000");
+                         "  Camber      " + std::string(10, ' ') + "  Ride        Camber 2  ");
+  EXPECT_EQ(text[1], std::string(22, ' ') + "  deg       " + std::string(12, ' ') + "  in        " + std::string(12, ' '));
+  EXPECT_EQ(text[2], "second" + std::string(21, ' ') + "2.000" + std::string(19, ' ') + "1.000" + std::string(12, ' '));
+  // Skipped, a column without values goes whole: every value stays under its heading.
+  const std::vector<std::string> skipped = TableLines({.SkipBlankColumns = true});
+  ASSERT_EQ(skipped.size(), 4u);
+  EXPECT_EQ(skipped[0], text[0].substr(0, 22) + "  Camber      Ride      ");
+  EXPECT_EQ(skipped[2], "second" + std::string(21, ' ') + "2.000" + std::string(7, ' ') + "1.000");
   const std::vector<std::string> comma = TableLines({.Comma = true, .OldestFirst = true, .SkipBlankColumns = true});
   ASSERT_EQ(comma.size(), 4u);
   EXPECT_EQ(comma[1], "\"" + std::string(20, ' ') + "\",\"deg\",\"in\"");

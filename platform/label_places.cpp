@@ -1,0 +1,74 @@
+#include "platform/label_places.h"
+
+namespace platform {
+namespace {
+
+bool Cover(const CanvasRect& a, const CanvasRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+void LabelPlaces::TextOut(Canvas& canvas, int x, int y, const std::string& text) {
+  for (const Placed& placed : placed_)
+    if (placed.asked == CanvasPoint{x, y} && placed.text == text) return;
+  const int width = canvas.TextWidth(text), height = canvas.TextHeight(text), gap = canvas.TextWidth(" ");
+  CanvasRect box{x, y, x + width, y + height};
+  // Each move clears one earlier text and lands past it: at most one move for each.
+  for (std::size_t moves = 0; moves <= placed_.size(); ++moves) {
+    const CanvasRect* covered = nullptr;
+    for (const Placed& placed : placed_)
+      if (Cover(box, placed.box)) covered = &placed.box;
+    if (!covered) break;
+    if (clearing_ == LabelClearing::Beside) {
+      box.left = covered->right + gap;
+      box.right = box.left + width;
+    } else {
+      box.top = covered->bottom;
+      box.bottom = box.top + height;
+    }
+  }
+  placed_.push_back({{x, y}, text, box});
+  canvas.TextOut(box.left, box.top, text);
+}
+
+ClearTextCanvas::ClearTextCanvas(Canvas& target) : target_(target) {
+  pen = target.pen;
+  brush = target.brush;
+  font = target.font;
+  MoveTo(target.PenPos().x, target.PenPos().y);
+}
+
+Canvas& ClearTextCanvas::Target() {
+  target_.pen = pen;
+  target_.brush = brush;
+  target_.font = font;
+  return target_;
+}
+
+void ClearTextCanvas::Polyline(std::span<const CanvasPoint> points) { Target().Polyline(points); }
+void ClearTextCanvas::Polygon(std::span<const CanvasPoint> points) { Target().Polygon(points); }
+void ClearTextCanvas::FlatPolygon(std::span<const CanvasPoint> points) { Target().FlatPolygon(points); }
+void ClearTextCanvas::Lines(std::span<const CanvasLine> lines) { Target().Lines(lines); }
+void ClearTextCanvas::Rectangle(const CanvasRect& rect) { Target().Rectangle(rect); }
+void ClearTextCanvas::FillRect(const CanvasRect& rect) { Target().FillRect(rect); }
+void ClearTextCanvas::FrameRect(const CanvasRect& rect) { Target().FrameRect(rect); }
+void ClearTextCanvas::Ellipse(const CanvasRect& bounds) { Target().Ellipse(bounds); }
+void ClearTextCanvas::Arc(const CanvasRect& bounds, CanvasPoint start, CanvasPoint end) {
+  Target().Arc(bounds, start, end);
+}
+void ClearTextCanvas::TextOut(int x, int y, const std::string& text) { texts_.TextOut(Target(), x, y, text); }
+int ClearTextCanvas::TextWidth(const std::string& text) { return Target().TextWidth(text); }
+int ClearTextCanvas::TextHeight(const std::string& text) { return Target().TextHeight(text); }
+Color ClearTextCanvas::Pixel(int x, int y) { return Target().Pixel(x, y); }
+void ClearTextCanvas::SetPixel(int x, int y, Color color) { Target().SetPixel(x, y, color); }
+void ClearTextCanvas::FloodFill(int x, int y) { Target().FloodFill(x, y); }
+
+void ClearTextCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
+  // Drawn as the target's own MoveTo and LineTo draw it.
+  Canvas& target = Target();
+  target.MoveTo(from.x, from.y);
+  target.LineTo(to.x, to.y);
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+// Where the texts of one drawing stand: each text's box is kept, and a text that would
+// stand over one written before goes clear of it, beside it or below it, so that two
+// points that fall on one place of a view read side by side ("D F") and two titles of one
+// place one under the other, rather than one text on the other. One object serves one
+// drawing of one canvas.
+//
+//   platform::LabelPlaces labels;                      // beside, for a picture's point names
+//   labels.TextOut(canvas, x, y, "D");
+//
+//   platform::ClearTextCanvas clear(canvas);           // a whole drawing's texts, below
+//   DrawTheWholePicture(clear);
+
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+enum class LabelClearing { Beside, Below };
+
+class LabelPlaces {
+public:
+  explicit LabelPlaces(LabelClearing clearing = LabelClearing::Beside) : clearing_(clearing) {}
+  // Writes the text with its top left corner at (x, y), or clear of the texts it would cover;
+  // the same text asked at the same place again stands there already and is not written.
+  void TextOut(Canvas& canvas, int x, int y, const std::string& text);
+
+private:
+  struct Placed {
+    CanvasPoint asked;
+    std::string text;
+    CanvasRect box;
+  };
+  LabelClearing clearing_;
+  std::vector<Placed> placed_;
+};
+
+// A canvas that draws on another, every text clear of the texts drawn before it (moved
+// below them): for a drawing whose texts are placed at fixed steps that may meet.
+class ClearTextCanvas : public Canvas {
+public:
+  explicit ClearTextCanvas(Canvas& target);
+
+  void Polyline(std::span<const CanvasPoint> points) override;
+  void Polygon(std::span<const CanvasPoint> points) override;
+  void FlatPolygon(std::span<const CanvasPoint> points) override;
+  void Lines(std::span<const CanvasLine> lines) override;
+  void Rectangle(const CanvasRect& rect) override;
+  void FillRect(const CanvasRect& rect) override;
+  void FrameRect(const CanvasRect& rect) override;
+  void Ellipse(const CanvasRect& bounds) override;
+  void Arc(const CanvasRect& bounds, CanvasPoint start, CanvasPoint end) override;
+  void TextOut(int x, int y, const std::string& text) override;
+  int TextWidth(const std::string& text) override;
+  int TextHeight(const std::string& text) override;
+  Color Pixel(int x, int y) override;
+  void SetPixel(int x, int y, Color color) override;
+  void FloodFill(int x, int y) override;
+  int Width() const override { return target_.Width(); }
+  int Height() const override { return target_.Height(); }
+  std::string FixedPitchFamily() override { return target_.FixedPitchFamily(); }
+
+protected:
+  void DrawLine(CanvasPoint from, CanvasPoint to) override;
+
+private:
+  // The target takes this canvas' pen, brush and font before each call.
+  Canvas& Target();
+  Canvas& target_;
+  LabelPlaces texts_{LabelClearing::Below};
+};
+
+}  // namespace platform
