@@ -11,8 +11,10 @@
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+#include "platform/program_state.h"
 
 tViewControlState ViewControlState;
+[[maybe_unused]] static const bool registered = platform::RegisterProgramState([] { ViewControlState.Reset(); });
 
 namespace {
 

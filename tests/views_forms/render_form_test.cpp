@@ -192,20 +192,20 @@ TEST_F(RenderFormTest, APadDragTurnsTheModelByTheAngleTheViewSolverGives) {
   });
 }
 
-// A drag in a view box turns the model as the pad's middle zone does; it measures
-// nothing and opens nothing.
-TEST_F(RenderFormTest, ADragInAViewBoxTurnsTheModel) {
+// A drag in a plan or side box turns the model as the pad's middle zone does; it
+// measures nothing and opens nothing (the rear box measures, as its help says).
+TEST_F(RenderFormTest, ADragInAPlanOrSideBoxTurnsTheModel) {
   TDavOraviv3aForm form;
   Show(form, [this](TDavOraviv3aForm& f) {
     Trigger(f, "ViewOffsetMenu");
     tRenderView expected = f.Scene.View;
-    TPaintBox& rear = *f.ViewBoxes[3];
-    const int x = rear.width() / 2, y = rear.height() / 2;
+    TPaintBox& side = *f.ViewBoxes[2];
+    const int x = side.width() / 2, y = side.height() / 2;
     ApplyPadStep(expected, prime, {}, 2, {x, y}, {x + 12, y - 5});
     ApplyPadStep(expected, prime, {}, 2, {x + 12, y - 5}, {x + 20, y - 9});
-    Mouse(rear, QEvent::MouseButtonPress, x, y);
-    Mouse(rear, QEvent::MouseMove, x + 12, y - 5);
-    Mouse(rear, QEvent::MouseButtonRelease, x + 20, y - 9);
+    Mouse(side, QEvent::MouseButtonPress, x, y);
+    Mouse(side, QEvent::MouseMove, x + 12, y - 5);
+    Mouse(side, QEvent::MouseButtonRelease, x + 20, y - 9);
     EXPECT_NEAR(f.Scene.View.Elevation, expected.Elevation, 1e-9);
     EXPECT_NEAR(f.Scene.View.Rotation, expected.Rotation, 1e-9);
     EXPECT_NEAR(f.Scene.View.Spin, expected.Spin, 1e-9);
