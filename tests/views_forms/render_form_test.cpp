@@ -19,6 +19,7 @@
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/layout_faults.h"
 #include "views/forms/render_form.h"
 #include "views/render_window_state.h"
 #include "views/solid_line_surfaces.h"
@@ -111,6 +112,37 @@ TEST_F(RenderFormTest, OpensWithItsCaptionStartValuesAndFourViews) {
     Click(f, "CancelButton");
   });
   EXPECT_TRUE(messages->Messages().empty());
+}
+
+// Each view value's box and up-down stand in the row of its caption, whole and over
+// nothing, in a wide, a narrow and a 1024 x 700 window.
+TEST_F(RenderFormTest, EachViewValueStandsBesideItsCaption) {
+  for (const QSize size : {QSize(1400, 900), QSize(kRenderMinimumWidth, kRenderMinimumHeight), QSize(1024, 700)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    TDavOraviv3aForm form;
+    form.Geometry.Suspension_File_Name = "double_aarm_front.gem";
+    ScopedFormScript driver([&](QDialog& dialog) {
+      auto& f = dynamic_cast<TDavOraviv3aForm&>(dialog);
+      f.resize(size);
+      QCoreApplication::processEvents();
+      QWidget& values = Child<QWidget>(f, "ViewValuesPanel");
+      const auto row = [&](const QWidget& w) { return w.mapTo(&f, w.rect().center()).y(); };
+      for (std::size_t i = 0; i < f.ViewEdits.size(); ++i) {
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : values.findChildren<QLabel*>())
+          if (label->buddy() == f.ViewEdits[i]) caption = label;
+        ASSERT_NE(caption, nullptr) << i;
+        EXPECT_NEAR(row(*f.ViewEdits[i]), row(*caption), 2) << caption->text().toStdString();
+        EXPECT_NEAR(row(*f.ViewUpDowns[i]), row(*caption), 2) << caption->text().toStdString();
+        EXPECT_LT(caption->geometry().right(), f.ViewEdits[i]->geometry().left());
+        EXPECT_LT(f.ViewEdits[i]->geometry().right(), f.ViewUpDowns[i]->geometry().left());
+      }
+      const auto faults = LayoutFaults(f.ControlPanel->isVisible() ? *f.ControlPanel : values);
+      EXPECT_TRUE(faults.empty()) << Describe(faults);
+      Click(f, "CancelButton");
+    });
+    platform::ShowModal(form);
+  }
 }
 
 TEST_F(RenderFormTest, UpDownsScrollBarsAndEditsTurnTheView) {
