@@ -21,6 +21,17 @@ namespace {
 using tMatrix = std::array<std::array<double, 3>, 3>;
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 
+std::array<double, 7> MainViewValues() {
+  const auto& v = MainWindowState.View;
+  return {v.Elevation, v.Rotation, v.Spin, v.ViewXcenter, v.ViewYcenter, v.ViewZcenter, v.ViewScale};
+}
+
+// The main view as the preview now knows it.
+void SeeMainView() {
+  const std::array<double, 7> main = MainViewValues();
+  std::copy(main.begin(), main.end(), std::begin(ViewControlState.MainSeen));
+}
+
 t3Dpoint Point(double x, double y, double z) {
   t3Dpoint p;
   p.X = x;
@@ -248,15 +259,28 @@ bool TurnViewAngles(tRotationAngles& angles, const tScreenTurn& turn, tRotationS
 
 void UpdateViewPanelAngles() {
   auto& c = ViewControlState;
+  PreviewTakesMainView();
+  c.ScaleBasis = MainWindowState.View.ViewScale;
+  for (double& total : c.MainTotals) total = 0.0;
+}
+
+bool PreviewBehindMainView() {
+  const std::array<double, 7> main = MainViewValues();
+  return !std::equal(main.begin(), main.end(), std::begin(ViewControlState.MainSeen));
+}
+
+void PreviewTakesMainView() {
+  auto& c = ViewControlState;
   const auto& v = MainWindowState.View;
   c.Angles = MainAngles();
   c.Xcenter = v.ViewXcenter;
   c.Ycenter = v.ViewYcenter;
   c.Zcenter = v.ViewZcenter;
-  c.Scale = c.ScaleBasis = v.ViewScale;
-  for (int k = 0; k < 3; ++k) c.Totals[k] = c.MainTotals[k] = 0.0;
+  c.Scale = v.ViewScale;
+  for (double& total : c.Totals) total = 0.0;
   c.DragMode = 0;
   TakeInverse();
+  SeeMainView();
 }
 
 std::vector<tViewControlText> ViewControlValueTexts() {
@@ -318,6 +342,7 @@ void ViewControlApply(tMainWindowHooks& hooks) {
   v.ViewYcenter = c.Ycenter;
   v.ViewZcenter = c.Zcenter;
   v.ViewScale = c.Scale;
+  SeeMainView();
   hooks.ShowViewValues();
   hooks.PrepareMenus();
   AutoRedraw(hooks);
@@ -355,6 +380,7 @@ void ViewControlMouseUp(tMainWindowHooks& hooks) {
   v.ViewZcenter = c.Zcenter;
   v.ViewScale = c.Scale;
   c.DragMode = 0;
+  SeeMainView();
   hooks.ShowViewValues();
   hooks.PrepareMenus();
   AutoRedraw(hooks);

@@ -35,6 +35,9 @@ struct tViewControlState {
   // The solver's last counts and determinant, as the data panel shows them.
   int EvalCount = 0, SolverCount = 0;
   double Determinant = 0.0;
+  // The main view the preview last took or gave (elevation, rotation, spin, X, Y and Z
+  // centre, scale): a main view that differs from it was changed elsewhere.
+  double MainSeen[7] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   // The same of the main view's last turn by the 3-D view panels; none before the first.
   bool MainTurned = false;
   int MainEvalCount = 0;
@@ -60,6 +63,12 @@ bool TurnViewAngles(tRotationAngles& angles, const tScreenTurn& turn, tRotationS
 // Loads the preview from the main view; totals 0, scale basis the main scale. "Update"
 // and "Reset" do this, the window then putting the bars back at their rest.
 void UpdateViewPanelAngles();
+// Whether the main view was changed since the preview last took it or gave it (by the 3-D
+// panel, the View menu, the 3-D view panels' bars and buttons, the mouse); the preview
+// then takes it whole, its own bars' turns starting anew from it, while the 3-D view
+// panels' bars and the scale basis stay as they are.
+bool PreviewBehindMainView();
+void PreviewTakesMainView();
 // The data panel's labels and what each shows: the preview's view, the bars' totals (10
 // characters each), the solver's counts (each followed by two blanks) and determinant,
 // and the turn bar's caption with its rounded total.

@@ -1,9 +1,13 @@
 // Every view the View menu offers turns by each button of the 3-D view panels: the
 // picture turns five degrees about the screen axis of the button and nothing is said. The
 // views are the menu's own entries: its fixed views and its user views, each user view
-// defined on the angles of one of the fixed views.
+// defined on the angles of one of the fixed views. The view control's preview follows
+// the main view however it changes, and shows the car as last solved.
 
 #include <QAction>
+#include <QScrollBar>
+#include <QApplication>
+#include <QPushButton>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -16,11 +20,13 @@
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
+#include "core/forms/paint_box.h"
 #include "tests/support/form_driver.h"
 
 using testing_support::Click;
 using testing_support::MainWindowTest;
 using testing_support::TestCar;
+using testing_support::Type;
 
 namespace {
 
@@ -69,7 +75,12 @@ constexpr tTurnButton kButtons[] = {{"View3dTurnLeftButton", tScreenAxis::Turn, 
                                     {"View3dSpinCWButton", tScreenAxis::Spin, -5.0},
                                     {"View3dSpinCCWButton", tScreenAxis::Spin, 5.0}};
 
-class ViewTurnsTest : public MainWindowTest {};
+class ViewTurnsTest : public MainWindowTest {
+protected:
+  static QScrollBar& Bar(TMainForm& window, const char* name) {
+    return dynamic_cast<QScrollBar&>(*window.ControlWidget(name));
+  }
+};
 
 TEST_F(ViewTurnsTest, EveryViewOfTheViewMenuTurnsByEachButtonAboutItsScreenAxis) {
   auto window = StartWindow();
@@ -107,6 +118,66 @@ TEST_F(ViewTurnsTest, EveryViewOfTheViewMenuTurnsByEachButtonAboutItsScreenAxis)
         EXPECT_NEAR(turned, button.Degrees, 1e-5) << item << " " << button.Name;
       }
     }
+  }
+  EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
+}
+
+// Each way the main view changes outside the preview, and a new solution with the view
+// unchanged: the preview then holds the main view and the screen shows it as it now draws.
+TEST_F(ViewTurnsTest, TheViewControlsPreviewFollowsTheMainViewAndTheSolvedCar) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  Run(*window, "ViewMouseSelect");  // the mouse control panel with the view control's preview
+  Run(*window, "View3dControl");
+  window->showNormal();
+  window->resize(1200, 860);
+  QApplication::processEvents();
+  auto& preview = dynamic_cast<TPaintBox&>(*window->ControlWidget("ViewControlPaintBox"));
+  ASSERT_TRUE(preview.isVisible());
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool viewChanged;
+  } changes[] = {
+      {"an elevation typed", [&] { Type(*window, "ElevationEdit", "25"); }, true},
+      {"the rotation up-down", [&] { Click(*window->ControlWidget("RotationUpDown"), "Up"); }, true},
+      {"a scale typed, then the standard view",
+       [&] {
+         Type(*window, "ScaleEdit", "1.3");
+         Type(*window, "XcenterEdit", "4");
+         Run(*window, "View3dStandardView");
+       },
+       true},
+      {"the offset view", [&] { Run(*window, "View3dOffsetView"); }, true},
+      {"the CW button", [&] { Click(*window, "View3dSpinCWButton"); }, true},
+      // The preview keeps its own view, on the car as now solved.
+      {"a ride solved",
+       [&] {
+         Type(*window, "RideEdit", "1.5");
+         qobject_cast<QPushButton*>(window->ControlWidget("ComputeButton"))->click();
+       },
+       false},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    Bar(*window, "ViewTurnScrollBar").setValue(20);  // the preview turned on its own
+    QApplication::processEvents();
+    const tRotationAngles own = ViewControlState.Angles;
+    c.change();
+    QApplication::processEvents();
+    const auto& v = MainWindowState.View;
+    const auto& p = ViewControlState;
+    const tRotationAngles wanted = c.viewChanged ? tRotationAngles{v.Elevation, v.Rotation, v.Spin} : own;
+    EXPECT_EQ(p.Angles.Elevation, wanted.Elevation);
+    EXPECT_EQ(p.Angles.Rotation, wanted.Rotation);
+    EXPECT_EQ(p.Angles.Spin, wanted.Spin);
+    if (c.viewChanged) {
+      EXPECT_EQ(p.Scale, v.ViewScale);
+      EXPECT_EQ(p.Xcenter, v.ViewXcenter);
+      EXPECT_EQ(Bar(*window, "ViewTurnScrollBar").value(), 0);
+    }
+    const QImage shown = preview.Picture();
+    EXPECT_EQ(shown, preview.PaintPicture()) << "the preview on the screen is the one it draws now";
   }
   EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
 }
