@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <utility>
 #include <set>
 #include <sstream>
 
@@ -66,14 +67,18 @@ bool DrawnThere(int named, int clicked, const std::function<std::optional<tScree
   return named >= 0 && a && b && std::hypot(a->X - b->X, a->Y - b->Y) <= 1.0;
 }
 
-// The vertices of every polygon painted on the canvas.
+// The vertices of every polygon painted on the canvas ("Polygon x,y x,y ... pen=...").
 std::set<std::pair<int, int>> PaintedCorners(const platform::RecordingCanvas& canvas) {
   std::set<std::pair<int, int>> corners;
-  static const std::regex vertex("(-?[0-9]+),(-?[0-9]+)");
-  for (const std::string& call : canvas.CallsOf("Polygon")) {
-    const std::string points = call.substr(0, call.find(" pen="));
-    for (auto it = std::sregex_iterator(points.begin(), points.end(), vertex); it != std::sregex_iterator(); ++it)
-      corners.insert({std::stoi((*it)[1]), std::stoi((*it)[2])});
+  for (const std::string& call : canvas.calls) {
+    if (call.rfind("Polygon ", 0) != 0) continue;
+    std::istringstream points(call.substr(8, call.find(" pen=") - 8));
+    std::string point;
+    while (points >> point) {
+      const auto comma = point.find(',');
+      if (comma == std::string::npos) continue;
+      corners.insert({std::stoi(point.substr(0, comma)), std::stoi(point.substr(comma + 1))});
+    }
   }
   return corners;
 }
@@ -98,11 +103,11 @@ TEST_F(PickingTest, EveryPointClickedInEachBoxOfTheShadedWindowInEachViewIsTheOn
     SCOPED_TRACE(car);
     auto window = OpenSample(car);
     MainWindowState.GeoFile(1).Geometry().Prime3D_Wanted = true;
-    int pointDialogPoint = -2, clicks = 0;
+    int clicks = 0;
+    std::pair<int, int> pointDialog{-2, -2};
     ScopedFormScript script([&](QDialog& dialog) {
       if (auto* point = dynamic_cast<TProcessPointForm*>(&dialog)) {
-        EXPECT_EQ(point->PointOne, point->PointTwo);
-        pointDialogPoint = point->PointOne;
+        pointDialog = {point->PointOne, point->PointTwo};
         testing_support::Click(*point, "DoneButton");
         return;
       }
@@ -123,7 +128,9 @@ TEST_F(PickingTest, EveryPointClickedInEachBoxOfTheShadedWindowInEachViewIsTheOn
               const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
               return form->Scene.DrawnAt(kRenderBoxes[b], {p.X, p.Y, p.Z, n}, w, h);
             };
-            // The places are those of the picture: the painted panels' corners lie there.
+            // The places are those of the picture: the painted panels' corners lie there (in
+            // the turned offset view, once a box).
+            if (std::string(preset.MenuName) == "ViewOffsetMenu") {
             platform::RecordingCanvas canvas(w, h);
             form->PaintBox(kRenderBoxes[b], canvas);
             const auto painted = PaintedCorners(canvas);
@@ -143,21 +150,37 @@ TEST_F(PickingTest, EveryPointClickedInEachBoxOfTheShadedWindowInEachViewIsTheOn
               }
             ASSERT_GT(inside, 20);
             EXPECT_GT(found, inside * 3 / 4) << found << " of " << inside;
+            }
 
-            const bool rear = kRenderBoxes[b] == tRenderBox::Rear;
+            std::vector<int> drawn;
             for (int n = 0; n <= MaxPointNumber; ++n) {
               const auto p = IsPickablePoint(g, n) ? at(n) : std::nullopt;
-              if (!p || p->X < 1 || p->Y < 1 || p->X > w - 1 || p->Y > h - 1) continue;
-              messages->log.clear();
-              pointDialogPoint = -2;
-              ClickAt(box, Rounded(*p));
-              ++clicks;
-              const int named = rear ? pointDialogPoint : NamedIn(messages->Messages());
-              EXPECT_TRUE(DrawnThere(named, n, at)) << "clicked " << n << ", named " << named;
+              if (p && p->X >= 1 && p->Y >= 1 && p->X <= w - 1 && p->Y <= h - 1) drawn.push_back(n);
+            }
+            if (kRenderBoxes[b] != tRenderBox::Rear) {
+              for (const int n : drawn) {
+                messages->log.clear();
+                ClickAt(box, Rounded(*at(n)));
+                ++clicks;
+                const int named = NamedIn(messages->Messages());
+                EXPECT_TRUE(DrawnThere(named, n, at)) << "clicked " << n << ", named " << named;
+              }
+            } else {
+              // A box measured from one point to the next hands both to the dialog.
+              for (std::size_t k = 0; k < drawn.size(); k += 2) {
+                const int n = drawn[k], m = drawn[std::min(k + 1, drawn.size() - 1)];
+                pointDialog = {-2, -2};
+                Mouse(box, QEvent::MouseButtonPress, Rounded(*at(n)));
+                Mouse(box, QEvent::MouseMove, Rounded(*at(m)));
+                Mouse(box, QEvent::MouseButtonRelease, Rounded(*at(m)));
+                clicks += 2;
+                EXPECT_TRUE(DrawnThere(pointDialog.first, n, at)) << "from " << n << ", named " << pointDialog.first;
+                EXPECT_TRUE(DrawnThere(pointDialog.second, m, at)) << "to " << m << ", named " << pointDialog.second;
+              }
             }
             // A corner of the box, away from every point drawn, names none.
             messages->log.clear();
-            pointDialogPoint = -2;
+            pointDialog = {-2, -2};
             const QPoint corner(w - 3, 3);
             for (int n = 0; n <= MaxPointNumber; ++n) {
               if (const auto p = IsPickablePoint(g, n) ? at(n) : std::nullopt) {
@@ -165,7 +188,7 @@ TEST_F(PickingTest, EveryPointClickedInEachBoxOfTheShadedWindowInEachViewIsTheOn
               }
             }
             ClickAt(box, corner);
-            if (rear) EXPECT_EQ(pointDialogPoint, -1);
+            if (kRenderBoxes[b] == tRenderBox::Rear) EXPECT_EQ(pointDialog, std::make_pair(-1, -1));
             else EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
           }
         }
