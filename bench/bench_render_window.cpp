@@ -3,13 +3,14 @@
 // A-arm test car solved with its members' solid model at Maximum detail, the scene's
 // stores turned, and each box painted through its own paint box, back buffer and copy to
 // the (offscreen) screen. The window asks for 60 pictures a second: a repaint of the four
-// boxes must stay within 16.7 ms.
+// boxes must stay within 16.7 ms. And a pick in a view box on the largest sample car.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "bench/test_car.h"
 #include "core/forms/paint_box.h"
@@ -18,6 +19,7 @@
 #include "geometry/geometry_unit.h"
 #include "platform/scripted_messages.h"
 #include "suspension/run_driver.h"
+#include "views/point_picking.h"
 #include "views/render_scene.h"
 #include "views/solid_model_install.h"
 #include "views/surface_generation.h"
@@ -94,7 +96,54 @@ void RenderWindowRepaint(benchmark::State& state) {
   DisplayOptions.Reset();
 }
 
+// A click in a view box of the 3-D window on the largest sample car (the T-bar demo, its
+// members at Maximum detail), turned to the offset view: the point drawn nearest the
+// click found among every solved point of the car, as the pick does before it names it.
+// A pick must answer within 50 ms.
+void RenderWindowPick(benchmark::State& state) {
+  Application();
+  platform::ScopedScriptedMessages messages;
+  InstallSolidModel();
+  TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+  o.SkPrime = 1;
+  o.Detail = kMaximumDetail;
+  tGeometryUnit unit;
+  InstallSolver();
+  unit.Init(false);
+  if (!unit.ReadGeometryFile(std::string(ZARIRIZ_SAMPLES_SOURCE) + "/DemoTbar.GEM", false)) {
+    state.SkipWithError("the sample car could not be read");
+    return;
+  }
+  TSuspensionGeometryRecord& g = unit.Geometry();
+  g.NeedsPrepare = true;
+  ComputeGeometry(g, tComputeRun{});
+  GenerateSurfaceSets(g);
+  tRenderScene scene;
+  scene.Prime = GeneratedSet(g, tSurfaceSet::Prime);
+  scene.Geometry = &g;
+  scene.View = DefaultRenderView(g.Metric_Units);
+  scene.View.Elevation = 20;
+  scene.View.Rotation = 30;
+  scene.DrawingEnabled = true;
+  scene.Create();
+  scene.Transform();
+  int named = 0, n = 0;
+  for (auto _ : state) {
+    // Click after click across the box, on points and between them.
+    const platform::CanvasPoint click{(37 * n) % kBoxWidth, (53 * n) % kBoxHeight};
+    ++n;
+    named += NearestDrawnPoint(g, click, [&](const t3Dpoint& p) {
+               return scene.DrawnAt(tRenderBox::Side, p, kBoxWidth, kBoxHeight);
+             }) >= 0;
+  }
+  state.counters["named"] = named;
+  scene.Release();
+  unit.Done();
+  DisplayOptions.Reset();
+}
+
 }  // namespace
 
 BENCHMARK(RenderWindowRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderWindowPick)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

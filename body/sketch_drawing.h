@@ -10,6 +10,9 @@
 #include "body/vehicle_assembly.h"
 #include "platform/canvas.h"
 
+// The sketches' inch in millimetres: a hair longer than 25.4.
+inline constexpr double kSketchMillimetresPerInch = 25.4000508;
+
 // A pixel of the box, wide enough that sums of a few pixels cannot overflow.
 struct tSketchPixel {
   long long x = 0, y = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "body/sketch_drawing.h"
+#include "core/geometry_math.h"
 
 namespace {
 
@@ -13,11 +14,15 @@ namespace {
 t3Dpoint RearPoint(double y, double z) { return {0.0, y, z, 0}; }
 
 // The hub face: the wheel offset and spacer measured from the hub centre towards its
-// extension's side; dY tells that side.
+// extension's side. dY, the lateral reach of the hub's spin axis over the outlines' hub
+// length (the geometry's hub extension length, in inches), tells that side and sizes the
+// outlines across the car: the extension point itself lies that many of the file's units
+// from the hub centre, a few millimetres in a metric file.
 struct tHubFace {
   double Y0, dY, Z0;
-  explicit tHubFace(const tWheelSketch& w)
-      : Y0(0.0), dY(w.HubExtend.Y - w.HubCenter.Y), Z0(w.HubCenter.Z) {
+  tHubFace(const tWheelSketch& w, double inch) : Y0(0.0), dY(w.HubExtend.Y - w.HubCenter.Y), Z0(w.HubCenter.Z) {
+    const double axis = std::hypot(w.HubExtend.X - w.HubCenter.X, dY, w.HubExtend.Z - w.HubCenter.Z);
+    if (axis > 1e-9 && std::isfinite(axis)) dY *= GeoMath::HubExtensionLength * inch / axis;
     Y0 = dY >= 0.0 ? w.HubCenter.Y + w.WheelOffset - w.WheelSpacer : w.HubCenter.Y - w.WheelOffset + w.WheelSpacer;
   }
 };
@@ -26,11 +31,12 @@ struct tHubFace {
 
 void t3Dbody::SketchSideMarker(const tWheelSketch& wheel, std::int32_t colour, platform::Canvas& canvas) const {
   tSketchPainter(PlotFrame(), canvas).StartPen(colour);
-  const tHubFace f(wheel);
+  const double u = SketchInch();
+  const tHubFace f(wheel, u);
   const std::array<t3Dpoint, 6> flange{
-      RearPoint(f.Y0, f.Z0 - 1.8),           RearPoint(f.Y0 - 0.2 * f.dY, f.Z0 - 1.8),
-      RearPoint(f.Y0 - 0.25 * f.dY, f.Z0 - 1.56), RearPoint(f.Y0 - 0.25 * f.dY, f.Z0 + 1.56),
-      RearPoint(f.Y0 - 0.2 * f.dY, f.Z0 + 1.8), RearPoint(f.Y0, f.Z0 + 1.8)};
+      RearPoint(f.Y0, f.Z0 - 1.8 * u),           RearPoint(f.Y0 - 0.2 * f.dY, f.Z0 - 1.8 * u),
+      RearPoint(f.Y0 - 0.25 * f.dY, f.Z0 - 1.56 * u), RearPoint(f.Y0 - 0.25 * f.dY, f.Z0 + 1.56 * u),
+      RearPoint(f.Y0 - 0.2 * f.dY, f.Z0 + 1.8 * u), RearPoint(f.Y0, f.Z0 + 1.8 * u)};
   SketchSpline(flange, 5, canvas);
 }
 
@@ -99,20 +105,23 @@ void t3Dbody::SketchWattsLink(const t3Dpoint& end1, const t3Dpoint& end2, const 
 void t3Dbody::SketchBracket(const tWheelSketch& wheel, const t3Dpoint& lowerJoint, const t3Dpoint& upperJoint,
                             const t3Dpoint& armPoint, std::int32_t colour, platform::Canvas& canvas) const {
   tSketchPainter(PlotFrame(), canvas).StartPen(colour);
-  const tHubFace f(wheel);
+  const double u = SketchInch();
+  const tHubFace f(wheel, u);
   const double k = wheel.HubCenter.Y >= 0.0 ? 0.5 : -0.5;
   const double Y0 = f.Y0, dY = f.dY, Z0 = f.Z0;
-  // Lobe points keep the X of their joint.
-  const auto lobe = [](const t3Dpoint& joint, double dy, double dz) {
-    return t3Dpoint{joint.X, joint.Y + dy, joint.Z + dz, 0};
+  // Lobe points keep the X of their joint; their offsets, and the heights about the hub,
+  // are inches.
+  const auto lobe = [u](const t3Dpoint& joint, double dy, double dz) {
+    return t3Dpoint{joint.X, joint.Y + dy * u, joint.Z + dz * u, 0};
   };
+  const auto base = [&](double share, double dz) { return RearPoint(Y0 - share * dY, Z0 + dz * u); };
   const std::array<t3Dpoint, 18> body{
-      RearPoint(Y0 - 0.2 * dY, Z0 - 0.75), RearPoint(Y0 - 0.4 * dY, Z0 - 0.75), RearPoint(Y0 - 0.45 * dY, Z0 - 1),
-      lobe(lowerJoint, k, -0.5),           lobe(lowerJoint, 0, -1),             lobe(lowerJoint, -2 * k, 0),
-      lobe(lowerJoint, -k, 0.5),           RearPoint(Y0 - 0.9 * dY, Z0 - 1),    RearPoint(Y0 - 0.8 * dY, Z0 - 0.5),
-      RearPoint(Y0 - 0.8 * dY, Z0 + 0.5),  RearPoint(Y0 - 0.9 * dY, Z0 + 1),    lobe(upperJoint, -k, -0.5),
-      lobe(upperJoint, -2 * k, 0),         lobe(upperJoint, 0, 1),              lobe(upperJoint, k, 0.5),
-      RearPoint(Y0 - 0.45 * dY, Z0 + 1),   RearPoint(Y0 - 0.4 * dY, Z0 + 0.75), RearPoint(Y0 - 0.2 * dY, Z0 + 0.75)};
+      base(0.2, -0.75),           base(0.4, -0.75),           base(0.45, -1),
+      lobe(lowerJoint, k, -0.5),  lobe(lowerJoint, 0, -1),    lobe(lowerJoint, -2 * k, 0),
+      lobe(lowerJoint, -k, 0.5),  base(0.9, -1),              base(0.8, -0.5),
+      base(0.8, 0.5),             base(0.9, 1),               lobe(upperJoint, -k, -0.5),
+      lobe(upperJoint, -2 * k, 0), lobe(upperJoint, 0, 1),    lobe(upperJoint, k, 0.5),
+      base(0.45, 1),              base(0.4, 0.75),            base(0.2, 0.75)};
   SketchSpline(body, 17, canvas);
   const std::array<t3Dpoint, 10> arm{body[0],
                                      body[1],
@@ -121,19 +130,20 @@ void t3Dbody::SketchBracket(const tWheelSketch& wheel, const t3Dpoint& lowerJoin
                                      lobe(armPoint, 0, -1),
                                      lobe(armPoint, -2 * k, 0),
                                      lobe(armPoint, -k, 0.5),
-                                     RearPoint(Y0 - 0.45 * dY, Z0 + 1),
-                                     RearPoint(Y0 - 0.4 * dY, Z0 + 0.75),
-                                     RearPoint(Y0 - 0.2 * dY, Z0 + 0.75)};
+                                     base(0.45, 1),
+                                     base(0.4, 0.75),
+                                     base(0.2, 0.75)};
   SketchSpline(arm, 9, canvas);
 }
 
 void t3Dbody::SketchRod(const t3Dpoint& p, const t3Dpoint& q, std::int32_t /*kind*/, std::int32_t colour,
                         platform::Canvas& canvas) const {
   tSketchPainter(PlotFrame(), canvas).StartPen(colour);
-  const double c = p.Y >= 0.0 ? 1.0 : -1.0;
-  const std::array<t3Dpoint, 7> rod{t3Dpoint{p.X, p.Y + c, p.Z, 0}, t3Dpoint{p.X, p.Y, p.Z + 1, 0},
+  const double u = SketchInch();
+  const double c = p.Y >= 0.0 ? u : -u;
+  const std::array<t3Dpoint, 7> rod{t3Dpoint{p.X, p.Y + c, p.Z, 0}, t3Dpoint{p.X, p.Y, p.Z + u, 0},
                                     t3Dpoint{p.X, p.Y - c, p.Z, 0}, t3Dpoint{q.X, q.Y - c, q.Z, 0},
-                                    t3Dpoint{q.X, q.Y, q.Z - 1, 0}, t3Dpoint{q.X, q.Y + c, q.Z, 0},
+                                    t3Dpoint{q.X, q.Y, q.Z - u, 0}, t3Dpoint{q.X, q.Y + c, q.Z, 0},
                                     t3Dpoint{p.X, p.Y + c, p.Z, 0}};
   SketchSpline(rod, 6, canvas);
 }

@@ -8,7 +8,6 @@
 
 #include "body/sketch_drawing.h"
 #include "core/color_of_number.h"
-#include "core/program_options.h"
 #include "platform/messages.h"
 
 namespace {
@@ -18,6 +17,8 @@ constexpr double kMetricWidthFactor = 25.0;
 t3Dpoint Offset(const t3Dpoint& p, double dx, double dy, double dz) { return {p.X + dx, p.Y + dy, p.Z + dz, 0}; }
 
 }  // namespace
+
+double t3Dbody::SketchInch() const { return SketchMillimetres ? kSketchMillimetresPerInch : 1.0; }
 
 void t3Dbody::SketchPolyline(std::span<const t3Dpoint> points, std::int32_t last, platform::Canvas& canvas) const {
   const tPlotFrame frame = PlotFrame();
@@ -70,7 +71,7 @@ void t3Dbody::SketchMember(const t3Dpoint& a, const t3Dpoint& b, double width, s
                            bool fill, platform::Canvas& canvas) const {
   const tPlotFrame frame = PlotFrame();
   if (!frame.InUse) return;
-  if (ProgramOptions.MetricSetting) width *= kMetricWidthFactor;
+  if (SketchMillimetres) width *= kMetricWidthFactor;
   const tSketchPixel pa = BoxPixelOf(*this, frame, a), pb = BoxPixelOf(*this, frame, b);
   tSketchPainter painter(frame, canvas);
   painter.StartPen(colour);
@@ -131,6 +132,7 @@ void t3Dbody::SketchLinkBar(bool showLinks, std::int32_t plane, const tLinkBarPo
 
 void t3Dbody::SketchPointToGround(const t3Dpoint& p, std::int32_t colour, platform::Canvas& canvas) const {
   tSketchPainter(PlotFrame(), canvas).StartPen(colour);
-  const std::array<t3Dpoint, 4> marker{t3Dpoint{p.X, p.Y, 0, 0}, p, Offset(p, 1, -1, 0), Offset(p, -1, 1, 0)};
+  const double u = SketchInch();
+  const std::array<t3Dpoint, 4> marker{t3Dpoint{p.X, p.Y, 0, 0}, p, Offset(p, u, -u, 0), Offset(p, -u, u, 0)};
   SketchPolyline(marker, 3, canvas);
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4000508;
 constexpr std::int32_t kSpacerColour = 12;  // maroon
 
 t3Dpoint RearPoint(double y, double z) { return {0.0, y, z, 0}; }
@@ -122,7 +121,7 @@ void t3Dbody::SketchTire(const tWheelSketch& wheel, std::int32_t outlineColour, 
 }
 
 void t3Dbody::SketchChassis(const tChassisSketch& car, platform::Canvas& canvas) const {
-  const double u = car.Metric ? kMillimetresPerInch : 1.0;
+  const double u = car.Metric ? kSketchMillimetresPerInch : 1.0;
   double S = 3.0 * u + car.TireDiameter, Yl = 0.0, Zb = 1.5 * S;
   switch (car.DrawType) {
     case 1: break;

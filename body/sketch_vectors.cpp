@@ -15,8 +15,8 @@
 
 namespace {
 
-// Force units per length unit of a vector.
-constexpr double kForcePerLength = 50.0;
+// Force units per inch of a vector.
+constexpr double kForcePerInch = 50.0;
 constexpr double kViewAngleLimit = 1000.0;
 constexpr int kArrowheadLength = 20;
 constexpr int kAmountTextLength = 12;
@@ -76,7 +76,7 @@ void t3Dbody::SketchVectors(const t3Dpoint& a, const t3Dpoint& b, double amount,
   const tSketchPixel head = BoxPixelOf(*this, frame, a);
   const double d = std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
   if (d < 0.001) ShowProblem("O_3body has Dist=" + RealToText10(d));
-  const double k = d > 0.001 ? amount / (kForcePerLength * d) : 0.0;
+  const double k = d > 0.001 ? amount * SketchInch() / (kForcePerInch * d) : 0.0;
   const t3Dpoint tailPoint{a.X + k * (a.X - b.X), a.Y + k * (a.Y - b.Y), a.Z + k * (a.Z - b.Z), 0};
   const tSketchPixel tail = BoxPixelOf(*this, frame, tailPoint);
   const double dx = static_cast<double>(head.x - tail.x), dy = static_cast<double>(head.y - tail.y);

@@ -139,12 +139,19 @@ struct t3Dbody {
   void GetViewDirections(tCoordVector& depth, tCoordVector& horizontal, tCoordVector& vertical) const;
 
   // ---- sketch primitives (sketch_primitives.cpp) ----
+  // The units of the points sketched. The outlines' own sizes (a hub flange, the lobes of
+  // an upright, a rod's rounded ends, the mark of a point on the ground) are inches, so
+  // that they keep their size on the car: a drawing of a file in millimetres says so here
+  // before it sketches. A member's width is then taken 25 times.
+  bool SketchMillimetres = false;
+  // The points' length of one inch: 1, or in millimetres the sketch's own inch.
+  double SketchInch() const;
   // Points 0..last; a segment is drawn only when both its ends lie in the box.
   void SketchPolyline(std::span<const t3Dpoint> points, std::int32_t last, platform::Canvas& canvas) const;
   void SketchText(const t3Dpoint& point, const std::string& text, platform::Canvas& canvas) const;
   // The polyline with its corners cut at the trisection points.
   void SketchSpline(std::span<const t3Dpoint> points, std::int32_t last, platform::Canvas& canvas) const;
-  // A member from A to B of the width (length units; x 25 with the metric setting) in
+  // A member from A to B of the width (inches; x 25 when sketching in millimetres) in
   // one of the member styles; fill paints the body of a damper.
   void SketchMember(const t3Dpoint& a, const t3Dpoint& b, double width, std::int32_t style, std::int32_t colour,
                     bool fill, platform::Canvas& canvas) const;
@@ -180,7 +187,7 @@ struct t3Dbody {
   void SketchChassis(const tChassisSketch& car, platform::Canvas& canvas) const;
 
   // ---- force vectors (sketch_vectors.cpp) ----
-  // A force of the amount at A on the line A-B (50 force units per length unit) in a
+  // A force of the amount at A on the line A-B (50 force units per inch) in a
   // member style, -1 (arrow with its value), 0 (arrow), 12 or 13 (value bars). Repairs
   // and reports a plot number other than 1 and view angles beyond +-1000 degrees.
   void SketchVectors(const t3Dpoint& a, const t3Dpoint& b, double amount, std::int32_t style, std::int32_t colour,

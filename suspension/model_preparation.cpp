@@ -257,6 +257,7 @@ void PrepareGeometry(TSuspensionGeometryRecord& Geo, bool sweeping) {
     m.pVehicle = std::make_unique<t3Dbody>();
     m.pVehicle->Init("Vehicle", kVehicleParts, kVehicleGlobal);
   }
+  m.pVehicle->SketchMillimetres = g.Metric_Units;
   AddMovingParts(m, g);
   DefineParts(m, g);
 

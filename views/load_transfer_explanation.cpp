@@ -66,9 +66,12 @@ public:
     if (!IsMissingValue(value) && !IsMissingValue(p.Z))
       vehicle_.SketchVectors(p, Moved(p, 0, kArrowLength), value, kVerticalPlace, colour, canvas_);
   }
+  // The band's radii are inches, in the file's units.
   void Moment(const t3Dpoint& centre, double value, int colour, double direction = kArrowLength) {
-    if (!IsMissingValue(value))
-      vehicle_.SketchMoment(centre, Moved(centre, direction, 0), kMomentBand, value, 0, colour, canvas_);
+    if (IsMissingValue(value)) return;
+    const double inch = vehicle_.SketchInch();
+    const tMomentBand band{kMomentBand.Outer * inch, kMomentBand.Inner * inch, kMomentBand.ShowValue};
+    vehicle_.SketchMoment(centre, Moved(centre, direction, 0), band, value, 0, colour, canvas_);
   }
 
 private:

@@ -6,6 +6,7 @@
 
 #include "core/formatting.h"
 #include "geometry/geometry_record.h"
+#include "geometry/point_access.h"
 #include "geometry/point_names.h"
 #include "platform/messages.h"
 
@@ -30,11 +31,38 @@ std::int32_t FindClosestPoint(const TSuspensionGeometryRecord& g, std::int32_t v
       nearest = n;
     }
   }
-  if (nearest >= 0 && say) {
-    const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(nearest)];
-    platform::ShowMessage("Closest point is " + std::to_string(nearest) + " " + GetPointDescription(nearest) +
-                          "\r\nX is " + RealToText10(p.X) + " Y is " + RealToText10(p.Y) + " Z is " +
-                          RealToText10(p.Z));
+  if (nearest >= 0 && say) platform::ShowMessage(ClosestPointText(g, nearest));
+  return nearest;
+}
+
+std::string ClosestPointText(const TSuspensionGeometryRecord& g, std::int32_t n) {
+  if (!InRecord(n)) return {};
+  const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
+  return "Closest point is " + std::to_string(n) + " " + GetPointDescription(n) + "\r\nX is " + RealToText10(p.X) +
+         " Y is " + RealToText10(p.Y) + " Z is " + RealToText10(p.Z);
+}
+
+bool IsPickablePoint(const TSuspensionGeometryRecord& g, std::int32_t n) {
+  if (!InRecord(n) || !(PointUsedByType(g, n) || n == kGravityCentrePoint)) return false;
+  const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
+  return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z);
+}
+
+std::int32_t NearestDrawnPoint(const TSuspensionGeometryRecord& g, platform::CanvasPoint pixel,
+                               const tDrawnAt& drawnAt) {
+  std::int32_t nearest = -1;
+  double best = kPickReach * kPickReach;
+  for (std::int32_t n = 0; n <= MaxPointNumber; ++n) {
+    if (!IsPickablePoint(g, n)) continue;
+    const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
+    const std::optional<tScreenPoint> at = drawnAt({p.X, p.Y, p.Z, n});
+    if (!at) continue;
+    const double dx = at->X - pixel.x, dy = at->Y - pixel.y;
+    const double d = dx * dx + dy * dy;
+    if (d < best || (d == best && nearest < 0)) {
+      best = d;
+      nearest = n;
+    }
   }
   return nearest;
 }

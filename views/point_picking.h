@@ -6,11 +6,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "platform/canvas.h"
+#include "views/surface_store.h"
 
 struct TSuspensionGeometryRecord;
 
@@ -23,6 +27,19 @@ inline constexpr std::int32_t kPickRear = 1, kPickSide = 2, kPickPlan = 3, kPick
 // one message ("Closest point is ...") when found and say is set.
 std::int32_t FindClosestPoint(const TSuspensionGeometryRecord& g, std::int32_t view, double a, double b,
                               bool say = true);
+
+// A pick names the point drawn under the mouse: the solved point (one the file's type
+// uses, or its centre of gravity) drawn nearest the pixel, when it is drawn within this
+// many pixels of it; a pick in empty space names none. Of points drawn equally near, the
+// lower number. `drawnAt` says where the picture puts a model point, or none where it
+// cannot place it.
+inline constexpr double kPickReach = 10.0;
+using tDrawnAt = std::function<std::optional<tScreenPoint>(const t3Dpoint&)>;
+bool IsPickablePoint(const TSuspensionGeometryRecord& g, std::int32_t n);
+std::int32_t NearestDrawnPoint(const TSuspensionGeometryRecord& g, platform::CanvasPoint pixel,
+                               const tDrawnAt& drawnAt);
+// "Closest point is " with the point's number, description and solved X, Y and Z.
+std::string ClosestPointText(const TSuspensionGeometryRecord& g, std::int32_t n);
 
 // The six coordinates X1, Y1, Z1, X2, Y2, Z2 of the point dialog, each known or not.
 struct tPickedPair {

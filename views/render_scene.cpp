@@ -174,6 +174,16 @@ void tRenderScene::DrawChassisPart(std::int32_t viewCode, std::int32_t width, pl
   if (back) canvas.TextOut(2, 42, "Rear");
 }
 
+std::optional<tScreenPoint> tRenderScene::DrawnAt(tRenderBox box, const t3Dpoint& point, std::int32_t width,
+                                                 std::int32_t height) {
+  t3DsurfaceDraw* store = Prime ? Prime : surface_.get();
+  if (!DrawingEnabled || !store) return std::nullopt;
+  store->SetViewPlot(0, width, 0, height);
+  const tSurfaceRenderView view =
+      RenderViewOf(ViewCodeOf(box), Options.SwapXY ? tPlanAxes::Swapped : tPlanAxes::Normal);
+  return store->ScreenPointOf(view, point, View.Solid(), View.Scale);
+}
+
 void tRenderScene::PaintViewBox(tRenderBox box, platform::Canvas& canvas, std::int32_t width, std::int32_t height) {
   if (!DrawingEnabled) return;
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};

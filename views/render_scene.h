@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -138,6 +139,9 @@ public:
   // Paints one view box whole: white, caption, grid, surfaces and axis triad.
   void PaintViewBox(tRenderBox box, platform::Canvas& canvas, std::int32_t width, std::int32_t height);
   void DrawAxisTriad(std::int32_t viewCode, platform::Canvas& canvas, std::int32_t height);
+  // Where a box of the given size draws a model point: the view and the perspective its
+  // surfaces are drawn with; none while there is no store to draw or the point has no place.
+  std::optional<tScreenPoint> DrawnAt(tRenderBox box, const t3Dpoint& point, std::int32_t width, std::int32_t height);
   // The line sketch of the solved vehicle over a box, in the window's view.
   void SketchVehicleInBox(platform::Canvas& canvas, std::int32_t width, std::int32_t height);
   // The labels of the solved position's values over a box, in the window's view.

@@ -32,7 +32,7 @@ constexpr int kCornerCarried[] = {2, 5, 7, 8, 10, 11, 12, 13, 28, 62};
 class tPartSketch {
 public:
   tPartSketch(const TSuspensionGeometryRecord& g, const t3Dbody& body, platform::Canvas& canvas)
-      : g_(g), body_(body), canvas_(canvas) {
+      : g_(g), body_(body), canvas_(canvas), inch_(body.SketchInch()) {
     if (g.Model)
       for (const int side : {0, 1}) open_[side] = g.Model->Failure.CornerMember[static_cast<std::size_t>(side)] != nullptr;
   }
@@ -102,22 +102,24 @@ public:
     const tWheelSketch w = Wheel(h);
     if (Ok(w) && Ok({lower, upper, arm})) body_.SketchBracket(w, lower, upper, arm, Colour(colour, {h}), canvas_);
   }
+  // The sizes of the outlines below are inches, given in the file's units.
   void BentLink(int a, int b, int reference, double size, std::int32_t colour) const {
     const t3Dpoint pa = P(a), pb = P(b), pc = P(reference);
-    if (Ok({pa, pb, pc})) body_.SketchAxleBracket(pa, pb, pc, size, colour, canvas_);
+    if (Ok({pa, pb, pc})) body_.SketchAxleBracket(pa, pb, pc, size * inch_, colour, canvas_);
   }
   void Watts(int a, int b, int pivot, double size, std::int32_t colour) const {
     const t3Dpoint pa = P(a), pb = P(b), pc = P(pivot);
-    if (Ok({pa, pb, pc})) body_.SketchWattsLink(pa, pb, pc, size, colour, canvas_);
+    if (Ok({pa, pb, pc})) body_.SketchWattsLink(pa, pb, pc, size * inch_, colour, canvas_);
   }
   void Boxes(int a, int b, double tube, double centre, std::int32_t colour) const {
     const t3Dpoint pa = P(a), pb = P(b);
-    if (Ok({pa, pb})) body_.SketchBoxes(pa, pb, tube, centre, colour, canvas_);
+    if (Ok({pa, pb})) body_.SketchBoxes(pa, pb, tube * inch_, centre * inch_, colour, canvas_);
   }
 
   const TSuspensionGeometryRecord& g_;
   const t3Dbody& body_;
   platform::Canvas& canvas_;
+  double inch_;
   bool open_[2] = {false, false};
 };
 
@@ -321,8 +323,9 @@ void SketchRollCentreMark(const TSuspensionGeometryRecord& g, const tRollCentreM
   if (!mark.Set) return;
   const double z = SketchSettings.Frame ? mark.Z - (mark.RideAtMark - g.Current_Ride) : mark.Z;
   if (!std::isfinite(mark.Y) || !std::isfinite(z)) return;
-  body.SketchSquare(4, canvas, 0.0, mark.Y, z, 1.0);
-  if (mark.PointMark) body.SketchSquare(4, canvas, 0.0, mark.Y, z, 1.0);
+  const double half = body.SketchInch();  // an inch each way
+  body.SketchSquare(4, canvas, 0.0, mark.Y, z, half);
+  if (mark.PointMark) body.SketchSquare(4, canvas, 0.0, mark.Y, z, half);
 }
 
 }  // namespace
@@ -337,6 +340,7 @@ void SketchVehicle(tSketchInput& input, std::int32_t n, platform::Canvas& canvas
   DrawErrorTexts(g, *box, canvas);
   if (SketchSettings.Mode < 1 || !g.Model || !g.Model->pVehicle) return;
   t3Dbody& body = *g.Model->pVehicle;
+  body.SketchMillimetres = g.Metric_Units;
   SketchParts(g, body, canvas);
   SketchRollCentreMark(g, input.Mark, body, canvas);
   DrawLoadTransferExplanation({g, input.Solved, g.Model->pValues.get()}, body, canvas);
@@ -348,5 +352,6 @@ bool HasPanhardRod(const TSuspensionGeometryRecord& g) {
 
 void SketchVehicleParts(const TSuspensionGeometryRecord& g, platform::Canvas& canvas) {
   if (!g.Model || !g.Model->pVehicle) return;
+  g.Model->pVehicle->SketchMillimetres = g.Metric_Units;
   SketchParts(g, *g.Model->pVehicle, canvas);
 }

@@ -75,16 +75,25 @@ public:
 
   // False for a point at or behind the eye, which has no place on the screen.
   bool Place(const t3Dpoint& v, CanvasPoint& pixel) const {
+    double across = 0.0, down = 0.0;
+    if (!Offsets(v, across, down)) return false;
+    pixel = {Pixel(XC_, across), Pixel(YC_, down)};
+    return true;
+  }
+  // The same place before rounding: the pixel offsets from the box's centre pixel.
+  bool Offsets(const t3Dpoint& v, double& across, double& down) const {
     double factor = f_;
     if (store_.Perspective && !store_.PerspectiveFactor(factor, f_, Depth(v))) return false;
     switch (view_) {
-      case tSurfaceRenderView::Plan: pixel = {Pixel(XC_, factor * v.Y), Pixel(YC_, factor * v.X)}; break;
-      case tSurfaceRenderView::PlanSwapped: pixel = {Pixel(XC_, -(factor * v.X)), Pixel(YC_, factor * v.Y)}; break;
-      case tSurfaceRenderView::Side: pixel = {Pixel(XC_, -(factor * v.X)), Pixel(YC_, -(factor * v.Z))}; break;
-      case tSurfaceRenderView::Rear: pixel = {Pixel(XC_, factor * v.Y), Pixel(YC_, -(factor * v.Z))}; break;
+      case tSurfaceRenderView::Plan: across = factor * v.Y, down = factor * v.X; break;
+      case tSurfaceRenderView::PlanSwapped: across = -(factor * v.X), down = factor * v.Y; break;
+      case tSurfaceRenderView::Side: across = -(factor * v.X), down = -(factor * v.Z); break;
+      case tSurfaceRenderView::Rear: across = factor * v.Y, down = -(factor * v.Z); break;
     }
     return true;
   }
+  int CentreX() const { return XC_; }
+  int CentreY() const { return YC_; }
 
   // PixelAt's pixel, rounded the same way (halves to even) without a call: every corner
   // of every panel of every box goes through here at every frame.
@@ -213,6 +222,16 @@ void t3DsurfaceDraw::RenderXZ(Canvas& canvas, double Scale) {
 void t3DsurfaceDraw::RenderYZ(Canvas& canvas, double Scale) {
   t3DsurfaceDraw* self = this;
   RenderSurfaces({&self, 1}, tSurfaceRenderView::Rear, canvas, Scale);
+}
+
+std::optional<tScreenPoint> t3DsurfaceDraw::ScreenPointOf(tSurfaceRenderView view, const t3Dpoint& point,
+                                                          const tSolidView& solid, double Scale) const {
+  if (XFrom < 0 || XTo <= XFrom || YFrom < 0 || YTo <= YFrom) return std::nullopt;
+  const tProjection projection(*this, view, (XTo - XFrom) * Scale / 100.0);
+  double across = 0.0, down = 0.0;
+  if (!projection.Offsets(RotateToView(point, solid), across, down) || !std::isfinite(across) || !std::isfinite(down))
+    return std::nullopt;
+  return tScreenPoint{projection.CentreX() + across, projection.CentreY() + down};
 }
 
 // One store's share of a render: its survey of the panels, its place in the merged draw

@@ -119,6 +119,11 @@ enum class tPlanAxes { Normal, Swapped };
 // The view a render paints: plan (two ways round), side or rear.
 enum class tSurfaceRenderView { Plan, PlanSwapped, Side, Rear };
 
+// Where a renderer puts a point: pixels of the canvas, before rounding.
+struct tScreenPoint {
+  double X = 0.0, Y = 0.0;
+};
+
 // The panel under a picked pixel: the nearest one hit, how many were hit.
 struct tPanelPick {
   std::int32_t Index = -1;
@@ -268,6 +273,11 @@ struct t3DsurfaceDraw {
   // The rear-view pixel of a view point in the view-plot box.
   platform::CanvasPoint ViewPointToPixelYZ(const t3Dpoint& viewPoint, double Scale);
   platform::CanvasPoint PointToPixelYZ(const t3Dpoint& point, double Scale, const tSolidView& view);
+  // Where the renderer of a view draws a model point in the view-plot box, the store's
+  // perspective included: turned by the view, then projected as its panels' corners are;
+  // none without a view-plot box, or for a point at or behind the eye.
+  std::optional<tScreenPoint> ScreenPointOf(tSurfaceRenderView view, const t3Dpoint& point, const tSolidView& solid,
+                                            double Scale) const;
   // The panel nearest the viewer in the rear view whose corners' box holds the pixel and
   // whose colour is the given one: its own, or as the rear render paints it, shaded as the
   // store shades it.

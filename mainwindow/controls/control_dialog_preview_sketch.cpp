@@ -220,7 +220,8 @@ bool tSketcher::Run(int pick, std::string& caption) {
     case 20:
       return row(&R::SketchOption_Rearaxle, solidAxle, "This vehicle does not have a Rearaxle.", "Rearaxle 2-D", [&] {
         if (CanDraw() && Ok({P(kH), P(kH + kLeftTwin)}))
-          body_->SketchBoxes(P(kH), P(kH + kLeftTwin), 2.0, 4.5, Colour(&R::SketchColor_Rearaxle), canvas_);
+          body_->SketchBoxes(P(kH), P(kH + kLeftTwin), 2.0 * body_->SketchInch(), 4.5 * body_->SketchInch(),
+                             Colour(&R::SketchColor_Rearaxle), canvas_);
       });
     case 21:
       return row(&R::SketchOption_TruckArm, solidAxle && g_->Truckarm_Type, "This vehicle does not have Truck arms.",
@@ -235,7 +236,7 @@ bool tSketcher::Run(int pick, std::string& caption) {
                    Member(kPanhardChassis, kPanhardAxle, 4.0, kMemberBar, colour);
                    const t3Dpoint a = P(kWattsRight), b = P(kWattsLeft), c = P(kWattsAxis);
                    if (g_->WattsPivot_Type && CanDraw() && Ok({a, b, c}))
-                     body_->SketchWattsLink(a, b, c, 2.0, colour, canvas_);
+                     body_->SketchWattsLink(a, b, c, 2.0 * body_->SketchInch(), colour, canvas_);
                  });
     default: return false;
   }
@@ -260,6 +261,7 @@ void tPartPreview::SketchVehicle(const tPreviewSources& sources, platform::Canva
   t3Dbody* body = g && g->Model ? g->Model->pVehicle.get() : nullptr;
   t3DviewPlotSettings mainView;
   if (body) {
+    body->SketchMillimetres = g->Metric_Units;
     mainView = body->View;
     t3DviewPlotSettings view;
     view.PartColor = 1, view.SecondColor = 0;

@@ -115,6 +115,9 @@ public:
   void ShowView3dReadout();
   // Loads the view panels from the main 3-D view and puts their bars at rest (main_form_parts.cpp).
   void UpdateViewPanelAngles() override;
+  // After the main picture is drawn: the view control's preview takes the main view when
+  // it was changed elsewhere, its bars back at rest, and shows it.
+  void FollowMainViewInPreview();
   void UpdateFixtureVariables() override;
   // The fixture screen's panels and picture (main_form_fixture.cpp).
   void ShowFixturePanel() override;

@@ -60,6 +60,8 @@ void TMainForm::UpdateGeometryFilenames(bool toNormalScreen) {
   CheckGeometryListMarks();
   PrepareMenus();
   tMainWindowHooks::UpdateGeometryFilenames(toNormalScreen);
+  // The picture carries the files' names: a file saved under a new name is drawn with it.
+  PaintBox1->update();
 }
 
 std::string TMainForm::RunOpenDialog(const tFileDialogSetup& setup) {

@@ -172,4 +172,5 @@ void TMainForm::PaintFiles() {
   for (const char* name : {"PaintBox1", "PaintBox2", "PlanViewPaintBox", "SideViewPaintBox", "MapPaintBox",
                            "SubPaintBox", "DampPaintBox"})
     if (QWidget* box = ControlWidget(name); box && box->isVisible()) box->repaint();
+  FollowMainViewInPreview();
 }

@@ -279,6 +279,16 @@ void ConnectPartsMenuCommands(TMainForm& form) {
   ConnectViewPanels(form);
 }
 
+void TMainForm::FollowMainViewInPreview() {
+  if (PreviewBehindMainView()) {
+    Quietly([this] {
+      PreviewTakesMainView();
+      for (const char* bar : {"ViewRollScrollBar", "ViewTurnScrollBar", "ViewSpinScrollBar"}) SetBar(*this, bar, 0);
+    });
+  }
+  ShowViewControl(*this);
+}
+
 void TMainForm::UpdateViewPanelAngles() {
   Quietly([this] {
     ::UpdateViewPanelAngles();

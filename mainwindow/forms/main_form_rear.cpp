@@ -113,6 +113,8 @@ void TMainForm::UpdateGeoRearFilenames() {
     items[static_cast<std::size_t>(k - 1)]->SetVisible(false);
   }
   MainWindowState.RecentFiles.GeoRear.ShowInMenu(items);
+  // The rear picture carries the rear files' names.
+  if (QWidget* box = ControlWidget("PaintBox2")) box->update();
 }
 
 void TMainForm::PaintRearFiles() {

@@ -19,6 +19,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "suspension/solver_model.h"
+#include "views/point_picking.h"
 
 namespace {
 
@@ -40,11 +41,6 @@ t3Dbody* CurrentAssembly() {
   return file->Geometry().Model->pVehicle.get();
 }
 
-t3Dpoint CurrentPosition(const TSuspensionGeometryRecord& g, int n) {
-  const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
-  return VectorToPoint(p.X, p.Y, p.Z);
-}
-
 // The coordinates of a point in the plane of a rear, side or plan view.
 void InViewPlane(tViewKind kind, double x, double y, double z, double& h, double& v) {
   h = kind == tViewKind::Rear ? y : x;
@@ -56,7 +52,8 @@ bool CornersOnPaintBox() {
   return st.MouseBoxStartX >= 0 && st.MouseBoxStartY >= 0 && st.MouseBoxEndX >= 0 && st.MouseBoxEndY >= 0;
 }
 
-// The corner (x, y) in the plane of the view and the point nearest it.
+// The corner (x, y) in the plane of the view and the solved point drawn under it (none
+// when no point is drawn near: a corner in empty space names no point).
 void PickCorner(const t3Dbody& body, const TSuspensionGeometryRecord& g, tViewKind kind, int x, int y,
                 int& point, double& h, double& v) {
   const tPlotFrame frame = body.PlotFrame();
@@ -66,22 +63,8 @@ void PickCorner(const t3Dbody& body, const TSuspensionGeometryRecord& g, tViewKi
     double X = 0.0, Y = 0.0, Z = 0.0;
     body.UnprojectPoint(true, 0.0, x - frame.Left - frame.W / 2, frame.Top + frame.H / 2 - y, X, Y, Z);
     InViewPlane(kind, X, Y, Z, h, v);
-    point = FindNearestPoint(kind, h, v);
-    return;
   }
-  // Turned views: the point drawn nearest the pixel.
-  tGeometryUnit& file = *CurrentFile();
-  double best = std::numeric_limits<double>::infinity();
-  for (int n = 0; n <= MaxPointNumber; ++n) {
-    if (!file.IsPointUsed(n)) continue;
-    std::int32_t px = 0, py = 0;
-    body.PointToPixel(CurrentPosition(g, n), px, py);
-    const double dx = frame.Left + px - x, dy = frame.Top + py - y;
-    if (dx * dx + dy * dy < best) {
-      best = dx * dx + dy * dy;
-      point = n;
-    }
-  }
+  point = NearestDrawnPoint(g, {x, y}, [&](const t3Dpoint& p) { return DrawnOnPaintBox(body, p); });
 }
 
 // A group of parts the mouse can choose: its right-side points (the left twins are
@@ -147,6 +130,15 @@ bool OpenTwoPointMember(tSideMatch side, tTwoPointMember member, tMainWindowHook
 }
 
 }  // namespace
+
+std::optional<tScreenPoint> DrawnOnPaintBox(const t3Dbody& body, const t3Dpoint& point) {
+  const tPlotFrame frame = body.PlotFrame();
+  if (!frame.InUse) return std::nullopt;
+  double depth = 0.0, horizontal = 0.0, vertical = 0.0;
+  body.ProjectPoint(point, depth, horizontal, vertical);
+  if (!std::isfinite(horizontal) || !std::isfinite(vertical)) return std::nullopt;
+  return tScreenPoint{frame.Left + frame.W / 2 + horizontal, frame.Top + frame.H / 2 - vertical};
+}
 
 tViewKind CurrentViewKind(bool testSpin) {
   const tView3d& view = MainWindowState.View;
@@ -227,26 +219,6 @@ void PickPoints() {
   PickCorner(*body, g, kind, st.MouseBoxEndX, st.MouseBoxEndY, st.PickedEndPoint, st.PickEndH, st.PickEndV);
   if (const t3Dvalues* values = g.Model->pValues.get())
     st.PickedValue = values->ValueAtPixel(st.MouseBoxStartX, st.MouseBoxStartY);
-}
-
-int FindNearestPoint(tViewKind kind, double h, double v) {
-  tGeometryUnit* file = CurrentFile();
-  if (!file) return -1;
-  const TSuspensionGeometryRecord& g = file->Geometry();
-  int nearest = -1;
-  double best = std::numeric_limits<double>::infinity();
-  for (int n = 0; n <= MaxPointNumber; ++n) {
-    if (!file->IsPointUsed(n)) continue;
-    const tGeoPoint& p = g.CurrentPoints[static_cast<std::size_t>(n)];
-    double ph = 0.0, pv = 0.0;
-    InViewPlane(kind, p.X, p.Y, p.Z, ph, pv);
-    const double distance = (h - ph) * (h - ph) + (v - pv) * (v - pv);
-    if (distance < best) {
-      best = distance;
-      nearest = n;
-    }
-  }
-  return nearest;
 }
 
 void ProcessEditOption(tMainWindowHooks& hooks) {
@@ -369,9 +341,11 @@ void ProcessMouseClick(tMainWindowHooks& hooks) {
     request.Mode = static_cast<int>(kind);
     request.Reals[0] = st.PickStartH, request.Reals[1] = st.PickStartV;
     request.Reals[2] = st.PickEndH, request.Reals[3] = st.PickEndV;
-    request.PointOne = st.PickedStartPoint;
-    request.PointTwo = st.PickedEndPoint;
   }
+  // The points drawn at the corners are named in every view, a turned one too; only the
+  // view-plane coordinates belong to the rear, side and plan views.
+  request.PointOne = st.PickedStartPoint;
+  request.PointTwo = st.PickedEndPoint;
   request.ValueIndex = st.PickedValue;
   const tPointDialogAnswer answer = hooks.ProcessPointDialog(request);
   if (answer.Disable) {

@@ -1,6 +1,6 @@
 #pragma once
 // The mouse box of the main paint box and what a left-button release does with it: the
-// points nearest its two corners choose the part the edit panel works on, or the box's
+// points drawn under its two corners choose the part the edit panel works on, or the box's
 // drag moves the view centre. Points are never dragged: the mouse only chooses what to
 // edit. The corners stay after the drag for the clipboard and image commands, which take
 // the box only while it lies inside the paint box. Messages go to the message handler;
@@ -11,6 +11,9 @@
 
 #include "mainwindow/state/main_window_hooks.h"
 #include "platform/canvas.h"
+#include "views/surface_store.h"
+
+struct t3Dbody;
 
 // How the view looks at the car, from the 3-D view's angles (0.001 degree tolerance).
 enum class tViewKind { General = -1, Rear = 1, Side = 2, Plan = 3, Front = 4 };
@@ -32,13 +35,14 @@ void DragMouseBox(int x, int y);
 // views as the main paint box last drew them.
 void FinishMouseBox(int x, int y, tMainWindowHooks& hooks);
 
-// The points nearest the two corners of the box (PickedStartPoint, PickedEndPoint), the
-// corners in the plane of the view and the value label under the start corner; -1 for a
-// corner without a current solved file.
+// The solved points drawn under the two corners of the box (PickedStartPoint,
+// PickedEndPoint), in whatever view the picture is turned to, the corners in the plane
+// of the rear, side or plan view and the value label under the start corner; -1 for a
+// corner in empty space or without a current solved file.
 void PickPoints();
-// The point of the current file whose current position lies nearest (h, v) in the plane
-// of the rear, side or plan view; the lower number on ties, -1 without a current file.
-int FindNearestPoint(tViewKind kind, double h, double v);
+// Where the main paint box draws a model point: the assembly's projection in its box,
+// in pixels of the paint box before rounding; none while the box is not in use.
+std::optional<tScreenPoint> DrawnOnPaintBox(const t3Dbody& body, const t3Dpoint& point);
 
 // Runs the edit mode on the picked points (1 vehicle points, 2 parts, 3 parts in jig
 // coordinates).

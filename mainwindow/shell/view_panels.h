@@ -2,10 +2,10 @@
 // The panels that roll, turn and spin the 3-D picture about the screen's own axes: the
 // view control panel with its preview (a view of its own, handed to the main view by
 // Apply or by the end of a drag) and the 3-D view panels that turn the main view
-// directly. A screen-axis turn becomes new elevation, rotation and spin through the
-// rotation solver; a failed solve keeps the angles and says so once. Each scroll bar
-// turns by the difference from its own last position, so moving a bar back returns the
-// picture to where it was.
+// directly. A screen-axis turn becomes new elevation, rotation and spin read off the
+// turned picture, in every view the picture can take, side views included. Each scroll
+// bar turns by the difference from its own last position, so moving a bar back returns
+// the picture to where it was.
 
 #include <string>
 #include <vector>
@@ -35,6 +35,9 @@ struct tViewControlState {
   // The solver's last counts and determinant, as the data panel shows them.
   int EvalCount = 0, SolverCount = 0;
   double Determinant = 0.0;
+  // The main view the preview last took or gave (elevation, rotation, spin, X, Y and Z
+  // centre, scale): a main view that differs from it was changed elsewhere.
+  double MainSeen[7] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   // The same of the main view's last turn by the 3-D view panels; none before the first.
   bool MainTurned = false;
   int MainEvalCount = 0;
@@ -48,16 +51,24 @@ struct tScreenTurn {
   double Roll = 0.0, Turn = 0.0, Spin = 0.0;
 };
 
-// The angles that show the picture of `angles` turned about the screen axes, found by
-// the rotation solver about `centre`; false (angles kept, `problem` set) when it fails.
-// The two checks (an angle changing by more than 30 degrees, a solution whose screen axes
-// differ from the wanted ones) go to the compute trace.
-bool TurnViewAngles(tRotationAngles& angles, const t3Dpoint& centre, const tScreenTurn& turn,
-                    tRotationSolution* result);
+// The angles that show the picture of `angles` turned about the screen axes (about the
+// view's centre, which stays), nearest the present ones; where spin and elevation turn the
+// picture about the same screen axis (rotation 90), the spin is kept. `result` gets one
+// evaluation and the determinant of the offsets the rotation solver would drive (near 0
+// for such a view). False, the angles kept and its Problem set, only for a turn that has no
+// angles (a turn that is not a number). A change of an angle by more than 30 degrees goes
+// to the compute trace.
+bool TurnViewAngles(tRotationAngles& angles, const tScreenTurn& turn, tRotationSolution* result);
 
 // Loads the preview from the main view; totals 0, scale basis the main scale. "Update"
 // and "Reset" do this, the window then putting the bars back at their rest.
 void UpdateViewPanelAngles();
+// Whether the main view was changed since the preview last took it or gave it (by the 3-D
+// panel, the View menu, the 3-D view panels' bars and buttons, the mouse); the preview
+// then takes it whole, its own bars' turns starting anew from it, while the 3-D view
+// panels' bars and the scale basis stay as they are.
+bool PreviewBehindMainView();
+void PreviewTakesMainView();
 // The data panel's labels and what each shows: the preview's view, the bars' totals (10
 // characters each), the solver's counts (each followed by two blanks) and determinant,
 // and the turn bar's caption with its rounded total.

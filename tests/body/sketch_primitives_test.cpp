@@ -120,7 +120,13 @@ TEST_F(Sketches, MemberStylesBarDottedBoxAndMetricWidth) {
   EXPECT_EQ(lines[0], LineCall(200, 153, 200, 147));
   EXPECT_EQ(lines[4], LineCall(200, 153, 200, 147, "0,0,0/3/Solid"));
 
+  // Sketched in millimetres, a member is 25 times as wide; the program's own units do
+  // not count, the sketch's do.
   ProgramOptions.MetricSetting = true;
+  canvas = RecordingCanvas();
+  body.SketchMember(At(0, 0), At(0, 0), 1.0, kMemberCoilSpring, 15, false, canvas);
+  EXPECT_EQ(Lines()[0], LineCall(202, 148, 198, 152));
+  body.SketchMillimetres = true;
   canvas = RecordingCanvas();
   body.SketchMember(At(0, 0), At(0, 0), 1.0, kMemberCoilSpring, 15, false, canvas);
   EXPECT_EQ(Lines()[0], LineCall(250, 100, 150, 200));  // half of 25 x 4 pixels

@@ -90,6 +90,43 @@ TEST_F(SurfacePixels, APixelMapsToTheViewPointEachRendererPaintsThere) {
   }
 }
 
+// Where the store says a renderer draws a model point is where that renderer paints a
+// panel's corners, in every view, turned and in perspective.
+TEST_F(SurfacePixels, TheScreenPointOfAModelPointIsWhereEachRendererPaintsIt) {
+  const t3Dpoint corners[] = {{-1, -2, 1}, {2, -1, 3}, {1, 3, 2}, {-2, 2, 0}};
+  store.DefineElement(Panel(corners[0], corners[1], corners[2], corners[3], {0, 0, 1}, kRed));
+  store.SetShowSide(kShowBothSides);
+  for (const tSolidView& view : {View(0, 0, 0), View(25, -40, 10, {1, 0.5, -1}), View(90, 0, 0), View(0, 90, 0)}) {
+    for (const bool perspective : {false, true}) {
+      store.SetPerspective(perspective, 40.0);
+      store.TransformSurface(view);
+      for (const tSurfaceRenderView v :
+           {tSurfaceRenderView::Rear, tSurfaceRenderView::Side, tSurfaceRenderView::Plan, tSurfaceRenderView::PlanSwapped}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(v)) + (perspective ? " perspective" : ""));
+        RecordingCanvas canvas(300, 200);
+        t3DsurfaceDraw* one = &store;
+        RenderSurfaces({&one, 1}, v, canvas, box.Scale);
+        const std::vector<tRecordedPolygon> drawn = Polygons(canvas);
+        ASSERT_EQ(drawn.size(), 1u);
+        for (std::size_t k = 0; k < 4; ++k) {
+          const std::optional<tScreenPoint> at = store.ScreenPointOf(v, corners[k], view, box.Scale);
+          ASSERT_TRUE(at.has_value());
+          const bool painted = std::any_of(drawn[0].Points.begin(), drawn[0].Points.end(), [&](const CanvasPoint& p) {
+            return std::fabs(p.x - at->X) <= 0.5 && std::fabs(p.y - at->Y) <= 0.5;
+          });
+          EXPECT_TRUE(painted) << k << ": " << at->X << "," << at->Y;
+        }
+      }
+    }
+  }
+  // Without a view-plot box, or at the eye, a point has no place.
+  EXPECT_FALSE(store.ScreenPointOf(tSurfaceRenderView::Rear, {45, 0, 0}, View(0, 0, 0), box.Scale).has_value());
+  t3DsurfaceDraw unplaced;
+  unplaced.Init("Unplaced", 1, 1);
+  EXPECT_FALSE(unplaced.ScreenPointOf(tSurfaceRenderView::Rear, {}, View(0, 0, 0), box.Scale).has_value());
+  unplaced.Done();
+}
+
 TEST_F(SurfacePixels, PixelToModelToPixelComesBackForAnyView) {
   for (const tSolidView& view : {View(0, 0, 0), View(30, -50, 15, {10, 2, 3}), View(-80, 170, 95, {-4, 0, 7})}) {
     for (const CanvasPoint pixel :

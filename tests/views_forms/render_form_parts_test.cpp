@@ -37,10 +37,10 @@ namespace {
 
 void Trigger(QObject& form, const char* name) { Child<QAction>(form, name).trigger(); }
 
-void Mouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void Mouse(QWidget& widget, QEvent::Type type, QPoint at) {
   const QPointF p(at);
   QMouseEvent event(type, p, widget.mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&widget, &event);
 }
 
@@ -175,10 +175,14 @@ TEST_F(RenderFormPartsTest, MeasuringFromTheWheelCentreOpensThePointDialogOnIt) 
           return QPoint(rear.width() / 2 + static_cast<int>(std::lround(factor * (p.Y - v.Yc))),
                         rear.height() / 2 - static_cast<int>(std::lround(factor * (p.Z - v.Zc))));
         };
-        // A drag with Shift held measures; without, it would turn the model.
-        Mouse(rear, QEvent::MouseButtonPress, pixel(hub), Qt::ShiftModifier);
-        Mouse(rear, QEvent::MouseMove, pixel(contact), Qt::ShiftModifier);
-        Mouse(rear, QEvent::MouseButtonRelease, pixel(contact), Qt::ShiftModifier);
+        // A drag with the left button in the rear box measures; it turns nothing.
+        const tRenderView before = v;
+        Mouse(rear, QEvent::MouseButtonPress, pixel(hub));
+        Mouse(rear, QEvent::MouseMove, pixel(contact));
+        Mouse(rear, QEvent::MouseButtonRelease, pixel(contact));
+        EXPECT_EQ(v.Elevation, before.Elevation);
+        EXPECT_EQ(v.Rotation, before.Rotation);
+        EXPECT_EQ(v.Spin, before.Spin);
         Click(f, "CancelButton");
       },
       [&](TProcessPointForm& d) {

@@ -19,6 +19,7 @@
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/layout_faults.h"
 #include "views/forms/render_form.h"
 #include "views/render_window_state.h"
 #include "views/solid_line_surfaces.h"
@@ -113,6 +114,37 @@ TEST_F(RenderFormTest, OpensWithItsCaptionStartValuesAndFourViews) {
   EXPECT_TRUE(messages->Messages().empty());
 }
 
+// Each view value's box and up-down stand in the row of its caption, whole and over
+// nothing, in a wide, a narrow and a 1024 x 700 window.
+TEST_F(RenderFormTest, EachViewValueStandsBesideItsCaption) {
+  for (const QSize size : {QSize(1400, 900), QSize(kRenderMinimumWidth, kRenderMinimumHeight), QSize(1024, 700)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    TDavOraviv3aForm form;
+    form.Geometry.Suspension_File_Name = "double_aarm_front.gem";
+    ScopedFormScript driver([&](QDialog& dialog) {
+      auto& f = dynamic_cast<TDavOraviv3aForm&>(dialog);
+      f.resize(size);
+      QCoreApplication::processEvents();
+      QWidget& values = Child<QWidget>(f, "ViewValuesPanel");
+      const auto row = [&](const QWidget& w) { return w.mapTo(&f, w.rect().center()).y(); };
+      for (std::size_t i = 0; i < f.ViewEdits.size(); ++i) {
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : values.findChildren<QLabel*>())
+          if (label->buddy() == f.ViewEdits[i]) caption = label;
+        ASSERT_NE(caption, nullptr) << i;
+        EXPECT_NEAR(row(*f.ViewEdits[i]), row(*caption), 2) << caption->text().toStdString();
+        EXPECT_NEAR(row(*f.ViewUpDowns[i]), row(*caption), 2) << caption->text().toStdString();
+        EXPECT_LT(caption->geometry().right(), f.ViewEdits[i]->geometry().left());
+        EXPECT_LT(f.ViewEdits[i]->geometry().right(), f.ViewUpDowns[i]->geometry().left());
+      }
+      const auto faults = LayoutFaults(f.ControlPanel->isVisible() ? *f.ControlPanel : values);
+      EXPECT_TRUE(faults.empty()) << Describe(faults);
+      Click(f, "CancelButton");
+    });
+    platform::ShowModal(form);
+  }
+}
+
 TEST_F(RenderFormTest, UpDownsScrollBarsAndEditsTurnTheView) {
   TDavOraviv3aForm form;
   Show(form, [](TDavOraviv3aForm& f) {
@@ -192,20 +224,20 @@ TEST_F(RenderFormTest, APadDragTurnsTheModelByTheAngleTheViewSolverGives) {
   });
 }
 
-// A drag in a view box turns the model as the pad's middle zone does; it measures
-// nothing and opens nothing.
-TEST_F(RenderFormTest, ADragInAViewBoxTurnsTheModel) {
+// A drag in a plan or side box turns the model as the pad's middle zone does; it
+// measures nothing and opens nothing (the rear box measures, as its help says).
+TEST_F(RenderFormTest, ADragInAPlanOrSideBoxTurnsTheModel) {
   TDavOraviv3aForm form;
   Show(form, [this](TDavOraviv3aForm& f) {
     Trigger(f, "ViewOffsetMenu");
     tRenderView expected = f.Scene.View;
-    TPaintBox& rear = *f.ViewBoxes[3];
-    const int x = rear.width() / 2, y = rear.height() / 2;
+    TPaintBox& side = *f.ViewBoxes[2];
+    const int x = side.width() / 2, y = side.height() / 2;
     ApplyPadStep(expected, prime, {}, 2, {x, y}, {x + 12, y - 5});
     ApplyPadStep(expected, prime, {}, 2, {x + 12, y - 5}, {x + 20, y - 9});
-    Mouse(rear, QEvent::MouseButtonPress, x, y);
-    Mouse(rear, QEvent::MouseMove, x + 12, y - 5);
-    Mouse(rear, QEvent::MouseButtonRelease, x + 20, y - 9);
+    Mouse(side, QEvent::MouseButtonPress, x, y);
+    Mouse(side, QEvent::MouseMove, x + 12, y - 5);
+    Mouse(side, QEvent::MouseButtonRelease, x + 20, y - 9);
     EXPECT_NEAR(f.Scene.View.Elevation, expected.Elevation, 1e-9);
     EXPECT_NEAR(f.Scene.View.Rotation, expected.Rotation, 1e-9);
     EXPECT_NEAR(f.Scene.View.Spin, expected.Spin, 1e-9);

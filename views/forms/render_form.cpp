@@ -1,5 +1,6 @@
 #include "views/forms/render_form.h"
 
+#include <QGridLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -141,18 +142,29 @@ void TDavOraviv3aForm::BuildControlPanel() {
   ControlPanel = new QWidget(ClientArea);
   ControlPanel->setObjectName("ControlPanel");
 
-  // The view values down the left of the panel: caption, edit, up-down.
+  // The view values down the left of the panel: caption, edit, up-down, a row each. The
+  // rows are a grid, so that a caption and its box stay side by side whatever room the
+  // font asks of either.
+  auto* values = new QWidget(ControlPanel);
+  values->setObjectName("ViewValuesPanel");
+  values->setGeometry(16, 0, 170, 172);
+  auto* rows = new QGridLayout(values);
+  rows->setContentsMargins(4, 4, 0, 0);
+  rows->setHorizontalSpacing(2);
+  rows->setVerticalSpacing(1);
   for (std::size_t i = 0; i < ViewEdits.size(); ++i) {
-    const int top = 4 + 21 * static_cast<int>(i);
-    auto* label = new QLabel(kViewEdits[i].caption, ControlPanel);
-    label->setGeometry(20, top, 62, 20);
-    ViewEdits[i] = new TNumberEdit(ControlPanel);
+    const int row = static_cast<int>(i);
+    auto* label = new QLabel(kViewEdits[i].caption, values);
+    ViewEdits[i] = new TNumberEdit(values);
     ViewEdits[i]->setObjectName(kViewEdits[i].edit);
-    ViewEdits[i]->setGeometry(82, top, 56, 20);
+    ViewEdits[i]->setMinimumWidth(56);
     label->setBuddy(ViewEdits[i]);
-    ViewUpDowns[i] = new TUpDown(Qt::Horizontal, ControlPanel);
+    ViewUpDowns[i] = new TUpDown(Qt::Horizontal, values);
     ViewUpDowns[i]->setObjectName(kViewEdits[i].upDown);
-    ViewUpDowns[i]->move(140, top);
+    ViewUpDowns[i]->setFixedSize(ViewUpDowns[i]->size());
+    rows->addWidget(label, row, 0);
+    rows->addWidget(ViewEdits[i], row, 1);
+    rows->addWidget(ViewUpDowns[i], row, 2);
     const int which = static_cast<int>(i);
     connect(ViewEdits[i], &TNumberEdit::ValueEdited, this, [this, which](double) { ViewEditChange(which, false); });
     connect(ViewEdits[i], &TNumberEdit::EditEnded, this, [this, which] { ViewEditChange(which, true); });

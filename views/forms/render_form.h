@@ -153,7 +153,8 @@ private:
   // Picking in the view boxes.
   bool ViewBoxMouse(std::size_t index, QEvent* event);
   void TurnByDrag(platform::CanvasPoint to);
-  void NameNearestPoint(std::size_t index, platform::CanvasPoint p);
+  // The solved point drawn under a pixel of a view box, or -1.
+  std::int32_t PickedPoint(std::size_t index, platform::CanvasPoint p);
   t3DsurfaceDraw* PickStore();
   void MeasureBand();
   void RearPanelAndValue(platform::CanvasPoint at);
@@ -169,10 +170,11 @@ private:
   platform::CanvasPoint padPress_, padLast_, padCurrent_;
   double padLastAngle_ = 0.0, padCurrentAngle_ = 0.0;
   std::map<std::string, QAction*> actions_;
-  int dragBox_ = -1;  // the view box a left press went down in, until its release
+  int dragBox_ = -1;  // the plan or side box a press went down in, until its release
+  Qt::MouseButton dragButton_ = Qt::NoButton;
   bool dragging_ = false;
   platform::CanvasPoint dragPress_, dragLast_;
-  bool bandActive_ = false;  // the rubber band of a measurement in the rear box (Shift held)
+  bool bandActive_ = false;  // the rubber band of a measurement in the rear box
   platform::CanvasPoint bandStart_, bandCurrent_;
   bool showValues_ = false;  // the values store's labels over the rear box, until the next picture
 };

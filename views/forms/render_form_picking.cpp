@@ -1,9 +1,10 @@
-// Picking in the shaded 3-D window's view boxes. A drag with the left button turns the
-// model, as the mouse pad's middle zone does, a quarter of a degree a pixel; a click
-// without a drag names the geometry point nearest to it. In the rear box a drag with
-// Shift held measures between its corners and opens the point dialog, and another button
-// names the panel and the value under the mouse. Utility > "Show &Values" writes the
-// values' labels over the rear box.
+// Picking in the shaded 3-D window's view boxes. A click in a plan or side box (any
+// button) names the solved point drawn under the mouse, in whatever view the model is
+// turned to; a click in empty space names none. A drag with the left button there turns
+// the model, as the mouse pad's middle zone does, a quarter of a degree a pixel. In the
+// rear box a drag with the left button measures between its corners and opens the point
+// dialog on the points drawn there, and another button names the panel and the value
+// under the mouse. Utility > "Show &Values" writes the values' labels over the rear box.
 
 #include <QMouseEvent>
 #include <cmath>
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr std::size_t kPlanYX = 0, kPlanXY = 1, kSide = 2, kRear = 3;
+constexpr std::size_t kRear = 3;
 // A press that moves no further than this is a click, not a drag.
 constexpr int kClickSlack = 3;
 constexpr int kTurningZone = 2;
@@ -37,49 +38,46 @@ bool TDavOraviv3aForm::ViewBoxMouse(std::size_t index, QEvent* event) {
   const QPoint at = mouse->position().toPoint();
   const platform::CanvasPoint p{at.x(), at.y()};
   TPaintBox& box = *ViewBoxes[index];
-  t3DsurfaceDraw* store = PickStore();
-  if (!store) return true;
+  if (!PickStore()) return true;
   const bool left = mouse->button() == Qt::LeftButton;
-  if (type == QEvent::MouseButtonPress && !left) {
-    if (index == kRear) RearPanelAndValue(p);
+  if (index == kRear) {
+    if (type == QEvent::MouseButtonPress && !left) {
+      RearPanelAndValue(p);
+    } else if (type == QEvent::MouseButtonPress) {
+      bandActive_ = true;
+      bandStart_ = bandCurrent_ = p;
+    } else if (bandActive_ && (type == QEvent::MouseMove || left)) {
+      bandCurrent_ = p;
+      box.update();
+      if (type == QEvent::MouseButtonRelease) {
+        bandActive_ = false;
+        MeasureBand();
+      }
+    }
     return true;
   }
   if (type == QEvent::MouseButtonPress) {
-    if (index == kRear && mouse->modifiers().testFlag(Qt::ShiftModifier)) {
-      bandActive_ = true;
-      bandStart_ = bandCurrent_ = p;
-      return true;
-    }
     dragBox_ = static_cast<int>(index);
+    dragButton_ = mouse->button();
     dragPress_ = dragLast_ = p;
     dragging_ = false;
     return true;
   }
-  if (type == QEvent::MouseMove) {
-    if (bandActive_ && index == kRear) {
-      bandCurrent_ = p;
-      box.update();
-    } else if (dragBox_ == static_cast<int>(index)) {
-      dragging_ = dragging_ || std::abs(p.x - dragPress_.x) > kClickSlack || std::abs(p.y - dragPress_.y) > kClickSlack;
-      if (dragging_) TurnByDrag(p);
-    }
-    return true;
-  }
-  if (!left) return true;
-  if (bandActive_ && index == kRear) {
-    bandCurrent_ = p;
-    bandActive_ = false;
-    box.update();
-    MeasureBand();
-    return true;
-  }
   if (dragBox_ != static_cast<int>(index)) return true;
+  if (type == QEvent::MouseMove) {
+    if (dragButton_ != Qt::LeftButton) return true;
+    dragging_ = dragging_ || std::abs(p.x - dragPress_.x) > kClickSlack || std::abs(p.y - dragPress_.y) > kClickSlack;
+    if (dragging_) TurnByDrag(p);
+    return true;
+  }
+  if (mouse->button() != dragButton_) return true;
   dragBox_ = -1;
   if (dragging_) {
     TurnByDrag(p);
     return true;
   }
-  NameNearestPoint(index, dragPress_);
+  const std::int32_t picked = PickedPoint(index, dragPress_);
+  if (picked >= 0) platform::ShowMessage(ClosestPointText(Geometry, picked));
   return true;
 }
 
@@ -93,22 +91,11 @@ void TDavOraviv3aForm::TurnByDrag(platform::CanvasPoint to) {
   TransformAndRedraw();
 }
 
-void TDavOraviv3aForm::NameNearestPoint(std::size_t index, platform::CanvasPoint p) {
-  t3DsurfaceDraw* store = PickStore();
-  if (!store) return;
+std::int32_t TDavOraviv3aForm::PickedPoint(std::size_t index, platform::CanvasPoint p) {
   TPaintBox& box = *ViewBoxes[index];
-  const tSurfacePaintBox plot{box.width(), box.height(), Scene.View.Scale};
-  const tRenderView& v = Scene.View;
-  store->SetViewPlot(0, plot.Width, 0, plot.Height);
-  double a = 0.0, b = 0.0;
-  if (index == kRear) {
-    if (store->PixelToYZ(plot, p, a, b)) FindClosestPoint(Geometry, kPickRear, a + v.Yc, b + v.Zc);
-  } else if (index == kSide) {
-    if (store->PixelToXZ(plot, p, a, b)) FindClosestPoint(Geometry, kPickSide, a + v.Xc, b + v.Zc);
-  } else if (index == kPlanXY || index == kPlanYX) {
-    const tPlanAxes axes = index == kPlanYX ? tPlanAxes::Swapped : tPlanAxes::Normal;
-    if (store->PixelToXY(plot, p, axes, a, b)) FindClosestPoint(Geometry, kPickPlan, a + v.Xc, b + v.Yc);
-  }
+  const tRenderBox drawn = kRenderBoxes[index];
+  const int width = box.width(), height = box.height();
+  return NearestDrawnPoint(Geometry, p, [&](const t3Dpoint& point) { return Scene.DrawnAt(drawn, point, width, height); });
 }
 
 void TDavOraviv3aForm::MeasureBand() {
@@ -120,9 +107,10 @@ void TDavOraviv3aForm::MeasureBand() {
   // A band that starts or ends outside the plot measures nothing.
   if (!store->PixelToYZ(plot, bandStart_, y1, z1) || !store->PixelToYZ(plot, bandCurrent_, y2, z2)) return;
   y1 += Scene.View.Yc, z1 += Scene.View.Zc, y2 += Scene.View.Yc, z2 += Scene.View.Zc;
-  // The nearest points go to the dialog, which shows them: one box for the measurement.
-  const std::int32_t start = FindClosestPoint(Geometry, kPickRear, y1, z1, false);
-  const std::int32_t finish = FindClosestPoint(Geometry, kPickRear, y2, z2, false);
+  // The points drawn at the corners go to the dialog, which shows them: one box for the
+  // measurement.
+  const std::int32_t start = PickedPoint(kRear, bandStart_);
+  const std::int32_t finish = PickedPoint(kRear, bandCurrent_);
   const double dy = std::fabs(y2 - y1), dz = std::fabs(z2 - z1);
   platform::ShowMessage("Start at  " + RealToText10(y1) + " " + RealToText10(z1) + "\r\nFinish at " +
                         RealToText10(y2) + " " + RealToText10(z2) + "\r\nsize is   " + RealToText10(dy) + " " +

@@ -166,8 +166,12 @@ QWidget* TGeoEdit2pointsForm::BuildEnd(int end) {
     connect(c.Current[axis], &TNumberEdit::ValueEdited, this, [this, end, axis](double value) {
       tTwoPointEnd& e = part_.Ends[static_cast<std::size_t>(end)];
       if (axis == 3) {
+        // The two length edits write the one length: the other end's shows it too, and the
+        // picture its revised length.
         part_.Length = value;
         e.Changed = true;
+        Ends[static_cast<std::size_t>(1 - end)].Current[3]->ShowValue(value, Text10(value));
+        Redraw();
         return;
       }
       t3Dpoint p = e.Point;
@@ -192,6 +196,7 @@ QWidget* TGeoEdit2pointsForm::BuildEnd(int end) {
         Axis(special ? e.Special : e.Move, axis) = value;
         e.Changed = true;
         SetPending(*box, true);
+        Redraw();
       });
     }
     button = new QPushButton(caption, box);

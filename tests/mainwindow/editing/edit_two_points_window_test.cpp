@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <gmock/gmock.h>
 
@@ -13,6 +14,7 @@
 #include "geometry/geometry_unit.h"
 #include "mainwindow/editing/forms/edit_two_points_form.h"
 #include "mainwindow/state/main_window_state.h"
+#include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
@@ -113,6 +115,42 @@ TEST_F(MainWindowTest, TheSolvedCarStandsBesideTheEndsOnAWideForm) {
   Run(*window, "EditPartsSpringBothMenu");
   ASSERT_EQ(script.Shown().size(), 1u);
   EXPECT_TRUE(file.Geometry().View3D_Values == view);  // drawn with the file's own view
+  EXPECT_THAT(messages->Messages(), ::testing::IsEmpty());
+}
+
+// The spring of the coil-over car is 14.816 long: 15.816 typed into a length edit shows
+// in both length edits and on the screen, whose picture is then the one the form draws
+// ("Dist 15.816 Revised is RED"); the typed end is marked changed.
+TEST_F(MainWindowTest, ATypedLengthRedrawsThePartAtThatLength) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  messages->log.clear();
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoEdit2pointsForm&>(dialog);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(RealToTrimmedText10(form.Part().Length), "14.816");
+    const auto revised = [&form] {
+      platform::RecordingCanvas canvas(form.PaintBox1->width(), form.PaintBox1->height());
+      DrawTwoPointPart(form.Part(), 100.0, canvas);
+      return canvas.Texts();
+    };
+    for (const char* edit : {"Point1LEdit", "Point2LEdit"}) {
+      SCOPED_TRACE(edit);
+      Type(form, edit, "15.816");
+      QCoreApplication::processEvents();
+      EXPECT_THAT(revised(), ::testing::Contains("Dist 15.816 Revised is RED"));
+      for (const char* length : {"Point1LEdit", "Point2LEdit"})
+        EXPECT_EQ(form.findChild<QLineEdit*>(length)->text().trimmed().toStdString(), "15.816") << length;
+      const QImage shown = form.PaintBox1->Picture();
+      EXPECT_EQ(shown, form.PaintBox1->PaintPicture()) << "the screen shows the last length typed";
+      Type(form, edit, "14.816");
+      QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(form.Part().Ends[0].Changed);
+    Click(form, "CancelButton");
+  });
+  Run(*window, "EditPartsSpringBothMenu");
+  ASSERT_EQ(script.Shown().size(), 1u);
   EXPECT_THAT(messages->Messages(), ::testing::IsEmpty());
 }
 

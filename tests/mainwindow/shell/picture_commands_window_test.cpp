@@ -292,3 +292,19 @@ TEST_F(PictureCommandsTest, MouseBoxGivesTheGraphicItsPlainPenBack) {
 }
 
 }  // namespace
+
+// The file's name on the picture's label follows Save As at once: the picture on the
+// screen is then the one the window draws with the new name, without a Redraw.
+TEST_F(PictureCommandsTest, AFileSavedUnderANewNameIsLabelledWithItAtOnce) {
+  auto window = OpenComputedCar();
+  QApplication::processEvents();
+  const QImage before = window->PaintBox1->Picture();
+  ASSERT_FALSE(before.isNull());
+  RunWithFile(*window, "FilesSaveAsMenu", folder.File("Renamed.gem"));
+  QApplication::processEvents();
+  ASSERT_EQ(MainWindowState.GeoFile(1).Geometry().Suspension_File_Name, folder.File("Renamed.gem"));
+  const QImage shown = window->PaintBox1->Picture();
+  EXPECT_NE(shown, before) << "the label changed with the name";
+  EXPECT_EQ(shown, window->PaintBox1->PaintPicture());
+  EXPECT_TRUE(messages->Messages().empty());
+}
