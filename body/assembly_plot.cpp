@@ -352,7 +352,8 @@ tViewPointNames::tViewPointNames(platform::Canvas& canvas)
     : canvas_(canvas), apart_(canvas.TextWidth("W")), below_(canvas.TextHeight("X")) {}
 
 void tViewPointNames::Add(int x, int y, const std::string& name) {
-  if (name.empty()) return;
+  // A line end without a name (empty or blank) is named by nothing.
+  if (name.find_first_not_of(' ') == std::string::npos) return;
   for (tName& placed : names_)
     if (std::abs(placed.X - x) < apart_ && std::abs(placed.Y - y) < below_) {
       if (std::ranges::find(placed.Names, name) == placed.Names.end()) {

@@ -1,13 +1,15 @@
 #include "core/forms/printed_page.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
+#include "platform/file_replacement.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 
@@ -17,14 +19,13 @@ bool PrintsToFile(const QPrinter& printer) {
   return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
-// Why the printer's file cannot be written: the system's word for it, found by opening it
-// as the printer would (a file that was not there before is not left behind).
+// Why the printer's file cannot be written: the system's word for it, found by making the
+// file's replacement beside it, which is thrown away again (the file itself is not touched).
 std::string WhyNotWritten(const QString& name) {
-  const bool existed = QFileInfo::exists(name);
-  QFile file(name);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return file.errorString().toStdString();
-  file.close();
-  if (!existed) file.remove();
+  if (QFileInfo(name).isDir()) return "it is a folder";
+  platform::FileReplacement probe;
+  if (!probe.Begin(name.toStdString())) return std::strerror(errno);
+  probe.Abandon();
   return "the file could not be written";
 }
 

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "core/forms/memo_lines.h"
 #include "core/forms/print_text_form.h"
 #include "core/program_options.h"
@@ -329,5 +332,25 @@ TEST_F(PrintText, ATextWithNothingToPrintSaysSoAndShowsNoPrintDialog) {
     EXPECT_TRUE(open) << button;
     EXPECT_EQ(dialogs, 0) << button;
     EXPECT_EQ(messages->Messages(), Lines{"There is nothing to print."}) << button;
+  }
+}
+
+// A PDF file that cannot be written (its folder is gone, or the name is a folder) is said
+// once with why, and nothing is left where it was asked for.
+TEST_F(PrintText, APrintToAFileThatCannotBeWrittenSaysWhyOnce) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.File("a folder.pdf"));
+  const struct {
+    std::string file, why;
+  } cases[] = {{folder.File("gone") + "/report.pdf", std::strerror(ENOENT)},
+               {folder.File("a folder.pdf"), "it is a folder"}};
+  for (const auto& c : cases) {
+    ScopedScriptedMessages messages;
+    PrintToPdf(c.file);
+    Show([&](TPrintText& form) { Click(form, "PrintButton"); });
+    ASSERT_EQ(messages->Messages().size(), 1u) << c.file;
+    EXPECT_EQ(messages->Messages()[0], "The page could not be printed to \"" + c.file + "\": " + c.why + ".");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("gone")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("a folder.pdf")));
   }
 }

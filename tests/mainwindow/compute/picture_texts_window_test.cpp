@@ -20,6 +20,18 @@ struct tTextBox {
   std::string text;
 };
 
+// A point's letters ("A"), or those of points that fall on one place ("A,C").
+bool PointLetters(const std::string& text) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    const std::size_t length = (comma == std::string::npos ? text.size() : comma) - start;
+    if (length == 0 || length > 2) return false;
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
 // Records each text with the box it takes in the font in use when it was written.
 class TextBoxCanvas : public platform::RecordingCanvas {
 public:
@@ -27,7 +39,7 @@ public:
   std::vector<tTextBox> boxes;
   void TextOut(int x, int y, const std::string& text) override {
     RecordingCanvas::TextOut(x, y, text);
-    if (text.find_first_not_of(' ') != std::string::npos && text.size() > 2)
+    if (text.find_first_not_of(' ') != std::string::npos && !PointLetters(text))
       boxes.push_back({{x, y, x + TextWidth(text), y + TextHeight(text)}, text});
   }
 };
