@@ -24,6 +24,16 @@ bool InputRealDialog(const std::string& caption, const std::string& prompt, doub
   return Hooks().InputReal && Hooks().InputReal(caption, prompt, value);
 }
 
+bool InputRealDialog(const std::string& caption, const std::string& prompt, double& value,
+                     const tRealDialogLimit& limit) {
+  if (Hooks().InputRealWithin) return Hooks().InputRealWithin(caption, prompt, value, limit);
+  double answer = value;
+  if (!InputRealDialog(caption, prompt, answer)) return false;
+  if (limit.AboveMinimum ? !(answer > limit.Minimum) : !(answer >= limit.Minimum)) return false;
+  value = answer;
+  return true;
+}
+
 bool InputNameDialog(const std::string& caption, const std::string& prompt, std::string& name) {
   return Hooks().InputName && Hooks().InputName(caption, prompt, name);
 }

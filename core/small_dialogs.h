@@ -12,6 +12,17 @@
 
 // One real value. True when accepted; value then holds the answer (on false it is untouched).
 bool InputRealDialog(const std::string& caption, const std::string& prompt, double& value);
+// What the box of a one-real dialog takes beyond being a number: a value above `Minimum`
+// (at it too unless `AboveMinimum`), a refused one named by `What` ("The steering box ratio").
+struct tRealDialogLimit {
+  double Minimum = 0.0;
+  bool AboveMinimum = true;
+  std::string What;
+};
+// The same for a quantity with a lower limit: the box refuses what lies beyond it, as the
+// user leaves it, and nothing refused is ever the answer.
+bool InputRealDialog(const std::string& caption, const std::string& prompt, double& value,
+                     const tRealDialogLimit& limit);
 // One name or line of text. True when accepted; name then holds the answer.
 bool InputNameDialog(const std::string& caption, const std::string& prompt, std::string& name);
 // Whether the changes of a dialog are accepted; closeBoxAnswer is the answer the
@@ -33,6 +44,8 @@ int PaletteDialog(int colorNumber, int backColorNumber, bool showExtraColors);
 // The installed dialogs. An empty member answers as cancelled.
 struct tSmallDialogHooks {
   std::function<bool(const std::string&, const std::string&, double&)> InputReal;
+  // The dialog of a limited quantity; empty: InputReal, its answer taken only within the limit.
+  std::function<bool(const std::string&, const std::string&, double&, const tRealDialogLimit&)> InputRealWithin;
   std::function<bool(const std::string&, const std::string&, std::string&)> InputName;
   std::function<bool(bool)> AcceptOrCancel;
   std::function<bool(const std::string&, std::string&)> PickDirectory;

@@ -81,7 +81,8 @@ void tGeometryUnit::ProcessSteeringInput() {
     double entered = g.Steering_BoxRatio;
     if (answer == platform::Answer::Yes &&
         InputRealDialog("Enter Steering Box Ratio",
-                        "Current Steering Box Ratio is " + RealToText10(g.Steering_BoxRatio), entered)) {
+                        "Current Steering Box Ratio is " + RealToText10(g.Steering_BoxRatio), entered,
+                        {0.001, true, "The steering box ratio"})) {
       g.Steering_BoxRatio = entered;
       r = entered;
       MarkChangedByContent();

@@ -210,7 +210,23 @@ ScopedMessageRoute::ScopedMessageRoute(MessageHandler& handler) : previous_(Rout
 
 ScopedMessageRoute::~ScopedMessageRoute() { Routed() = previous_; }
 
+namespace {
+
+int& DialogsWithUser() {
+  static int open = 0;
+  return open;
+}
+
+}  // namespace
+
+ScopedDialogWithUser::ScopedDialogWithUser() { ++DialogsWithUser(); }
+ScopedDialogWithUser::~ScopedDialogWithUser() { --DialogsWithUser(); }
+
 void GatheredMessages::Show(MessageKind kind, const std::string& text) {
+  if (DialogsWithUser() > 0) {
+    user_.Show(kind, text);
+    return;
+  }
   texts_.push_back(text);
   if (static_cast<int>(kind) > static_cast<int>(kind_)) kind_ = kind;
 }
@@ -220,6 +236,10 @@ Answer GatheredMessages::Ask(const std::string& text, Buttons buttons, Answer sa
 }
 
 void GatheredMessages::ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) {
+  if (DialogsWithUser() > 0) {
+    user_.ShowWithDetails(kind, text, details);
+    return;
+  }
   Show(kind, text);
   details_.push_back(details);
 }

@@ -108,6 +108,17 @@ private:
   MessageKind kind_ = MessageKind::Information;
 };
 
+// A dialog the user works in while an action gathers its texts (a value asked for in the
+// middle of a computation) speaks to the user at once, as the action's questions do: while
+// one of these lives, what any gathering is given goes straight on to the user it gathers for.
+class ScopedDialogWithUser {
+public:
+  ScopedDialogWithUser();
+  ~ScopedDialogWithUser();
+  ScopedDialogWithUser(const ScopedDialogWithUser&) = delete;
+  ScopedDialogWithUser& operator=(const ScopedDialogWithUser&) = delete;
+};
+
 // Runs one action whose texts are said together in one box at its end.
 template <class Action>
 void InOneBox(Action&& action, const std::string& heading = "") {

@@ -1,6 +1,8 @@
 #include "tables/sweep_display.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "core/formatting.h"
 #include "core/numeric_text.h"
@@ -117,6 +119,14 @@ const std::array<tSweepTable, kSweepTables>& Tables() {
 }
 
 bool Near(double a, double b) { return std::fabs(a - b) < kNear; }
+
+// A heading of the tables as a metric file's lengths read: millimetres, in the room the
+// inches took.
+std::string InMillimetres(std::string line) {
+  for (const auto& [inch, mm] : {std::pair{"(inch Pos. is left)", "(mm Pos. is left)  "}, std::pair{"inches", "    mm"}})
+    for (std::size_t at; (at = line.find(inch)) != std::string::npos;) line.replace(at, std::string(inch).size(), mm);
+  return line;
+}
 
 }  // namespace
 
@@ -236,8 +246,9 @@ std::vector<std::string> tSweepDisplay::ProduceReport() const {
     const bool iters = t == static_cast<std::size_t>(kItersTable);
     memo.emplace_back();
     for (const tHeaderLine& header : table.Headers) {
-      if (header.Kind == tHeader::Plain) memo.emplace_back(header.Text);
-      else memo.push_back(CutText((header.Kind == tHeader::First ? first : second) + header.Text, static_cast<int>(table.Cut)));
+      const std::string text = metric_ ? InMillimetres(header.Text) : std::string(header.Text);
+      if (header.Kind == tHeader::Plain) memo.push_back(text);
+      else memo.push_back(CutText((header.Kind == tHeader::First ? first : second) + text, static_cast<int>(table.Cut)));
     }
     int previous = -1;
     for (const int i : listed) {

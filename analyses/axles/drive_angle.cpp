@@ -109,6 +109,7 @@ void LoadDriveAngle(const TSuspensionGeometryRecord& r, tDriveAngle& d) {
   // An axle that did not close has no solved place: it is shown where it stands by design,
   // and every figure of its solved place is N/A.
   const tSolvedPosition solved(r);
+  d.Metric = r.Metric_Units;
   d.Closed = !solved.Computed() || solved.BothClosed();
   d.NotClosed = d.Closed ? std::string() : solved.NotClosedLine(!solved.Closed(true));
   for (int k = 0; k < 6; ++k) {
@@ -293,7 +294,7 @@ void DrawDrivePlanView(const tDriveAngle& d, tDrawingUnit& u, platform::Canvas& 
     c.TextOut((width - c.TextWidth(shown)) / 2, y, shown);
   };
   centred(2, "Steer " + Trim(d.Steer) + MoveArrow(d.Steer, kRightArrowCharacter, kLeftArrowCharacter) + " degrees");
-  centred(height - line - 2, "Steer-X " + Trim(d.Right.ContactMove - d.Left.ContactMove) + " inches");
+  centred(height - line - 2, "Steer-X " + Trim(d.Right.ContactMove - d.Left.ContactMove) + (d.Metric ? " mm" : " inches"));
   for (const D* s : {&d.Right, &d.Left}) {
     const bool right = s == &d.Right;
     SetPen(c, right ? kRed : kBlue);

@@ -45,6 +45,7 @@ struct tDriveAngle {
   t3Dpoint Min, Max;
   double Multiple = 100;
   bool Details = false;
+  bool Metric = false;  // the file's lengths are millimetres
 };
 
 void LoadDriveAngle(const TSuspensionGeometryRecord& record, tDriveAngle& drive);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <utility>
 
 #include "core/formatting.h"
@@ -76,7 +77,77 @@ void FourViews(const std::string& caption, std::initializer_list<t3Dpoint> point
   c.pen.style = platform::PenStyle::Solid;
 }
 
+// The result labels with the heading each shows before its value.
+constexpr const char* kLabelNames[] = {
+    "MajorAxisLabel",     "MinorAxisLabel",     "TestAttachLabel",      "TestDirectLabel",      "TestTargetLabel",
+    "AttachTargetLabel",  "AttachCross_Label",  "AttachCrossTLabel",    "PureCrossLabel",       "JigAttachLabel",
+    "AttachJigLabel",     "JigDirectLabel",     "DirectJigLabel",       "JigTargetLabel",       "TargetJigLabel",
+    "JigTargetCenterLabel", "JigTargPLabel",    "JigAttachCross_Label", "JigAttachCrossTLabel", "DebugTargetCenterLabel"};
+
+const char* LabelHeading(const std::string& label) {
+  static const std::map<std::string, const char*> headings = {
+      {"MajorAxisLabel", "Major axis"},        {"MinorAxisLabel", "Minor axis"},
+      {"TestAttachLabel", "Attach"},           {"TestDirectLabel", "Direct"},
+      {"TestTargetLabel", "Target"},           {"AttachTargetLabel", "Attach-Target"},
+      {"AttachCross_Label", "Attach Cross  "}, {"AttachCrossTLabel", "Attach Cross T"},
+      {"PureCrossLabel", "CrossProduct"},      {"JigAttachLabel", "Jig Attach * "},
+      {"AttachJigLabel", "Attach Jig   "},     {"JigDirectLabel", "Jig Direct * "},
+      {"DirectJigLabel", "Direct Jig   "},     {"JigTargetLabel", "Jig Target * "},
+      {"TargetJigLabel", "Target Jig   "},     {"JigTargetCenterLabel", "Target Center"},
+      {"JigTargPLabel", "Target Perp. "},      {"JigAttachCross_Label", "Jig A-Cross one "},
+      {"JigAttachCrossTLabel", "Jig A-Cross Targ"}, {"DebugTargetCenterLabel", "  from Body  "}};
+  return headings.at(label);
+}
+
+// The letters of the part's attach, direct and target points ("A, C and B").
+std::string Letters(const tPartRow& row) {
+  const auto letter = [](int n) -> std::string {
+    switch (n) {
+      case kA: return "A";
+      case kB: return "B";
+      case kC: return "C";
+      case kD: return "D";
+      case kE: return "E";
+      case kF: return "F";
+      case kS: return "S";
+      case kP: return "P";
+      case kQ: return "Q";
+      case kM: return "M";
+      case kX: return "X";
+      case kY: return "Y";
+      case kZ: return "Z";
+      default: return std::to_string(n);
+    }
+  };
+  return letter(row.Attach) + ", " + letter(row.Direct) + " and " + letter(row.Target);
+}
+
+// A view of a part that is not there: its frame, its caption and why.
+void NothingToDraw(const char* caption, const std::string& why, platform::Canvas& c) {
+  SetPen(c, kBlack, 1);
+  c.brush = {kWhite, platform::BrushStyle::Solid};
+  c.Rectangle({0, 0, c.Width(), c.Height()});
+  const int line = c.TextHeight("X") + 4;
+  c.TextOut(4, 4, caption);
+  c.TextOut(4, 4 + line, why);
+}
+
 }  // namespace
+
+std::string MissingJigPart(const TSuspensionGeometryRecord& r, int analysis) {
+  const bool lower = analysis == kCheckLowerAarm, upper = analysis == kCheckUpperAarm;
+  if (lower || upper || analysis == kCheckUpright) {
+    const std::string part = lower ? "lower A-arm" : upper ? "upper A-arm" : "upright";
+    if (r.RearAxle_Type) return "This car has a solid rear axle: it has no " + part + " to test on a jig.";
+    if (upper && r.MacPherson_Type) return "This car has MacPherson struts: it has no upper A-arm to test on a jig.";
+    if (r.FiveLink_Type && (lower || upper) && !(upper ? r.FiveLinkUpper_Type : r.FiveLinkLower_Type))
+      return "This car's wheels are held by links: it has no " + part + " to test on a jig.";
+    return {};
+  }
+  if (analysis == kCheckSwaybar && !r.Want_Swaybar) return "There is no SWAYBAR to analyze";
+  if (analysis == kCheckBellCrank && !r.Want_Shock_Pivot) return "There is no BELL-CRANK to analyze";
+  return {};
+}
 
 void PrepareJigPart(const TSuspensionGeometryRecord& r, tJigRotationCheck& k) {
   Done(k.TestPart);
@@ -87,7 +158,24 @@ void PrepareJigPart(const TSuspensionGeometryRecord& r, tJigRotationCheck& k) {
   part = {};
   Init(part, row.Name);
   SetTitle(part, r.Suspension_File_Name);
-  RotateToJig(part, {k.Attach, k.Direct, k.Target}, {row.Major, row.Minor}, 0);
+  k.Missing = MissingJigPart(r, k.Analysis);
+  k.Placed = false;
+  if (k.Missing.empty()) {
+    // The frame builder's own account of points that make no frame is a programmer's;
+    // the user is told below what it means for the test.
+    platform::GatheredMessages aside;
+    const platform::ScopedMessageRoute route(aside);
+    k.Placed = RotateToJig(part, {k.Attach, k.Direct, k.Target}, {row.Major, row.Minor}, 0);
+    if (!k.Placed)
+      k.Missing = std::string("The ") + row.Name + " of this car cannot be placed on a jig: its three points " +
+                  Letters(row) + " do not stand apart on a plane, so there is nothing to test.";
+  }
+  if (!k.Placed) {
+    platform::ShowMessage(k.Missing);
+    k.Labels.clear();
+    for (const char* label : kLabelNames) k.Labels[label] = TrimBlanks(LabelHeading(label)) + " N/A";
+    return;
+  }
   k.JigAttach = PointOnJig(part, k.Attach);
   k.JigDirect = PointOnJig(part, k.Direct);
   k.JigTarget = PointOnJig(part, k.Target);
@@ -122,6 +210,7 @@ void PrepareJigPart(const TSuspensionGeometryRecord& r, tJigRotationCheck& k) {
 }
 
 void RotateJig(tJigRotationCheck& k) {
+  if (!k.Placed) return;
   tJigPart& part = k.TestPart;
   k.RotatedTarget = RotateTarget(part, k.RotationAngle);
   k.RotatedJigTarget = PointOnJig(part, k.RotatedTarget);
@@ -142,20 +231,22 @@ bool ChooseJigPart(const TSuspensionGeometryRecord& r, tJigRotationCheck& k, con
   else if (upper.starts_with("UPRIGHT")) chosen = kCheckUpright;
   else if (upper.starts_with("SWAY")) chosen = kCheckSwaybar;
   else if (upper.starts_with("BELL")) chosen = kCheckBellCrank;
-  if (chosen == kCheckSwaybar && !r.Want_Swaybar) {
-    platform::ShowMessage("There is no SWAYBAR to analyze");
-    chosen = -1;
-  } else if (chosen == kCheckBellCrank && !r.Want_Shock_Pivot) {
-    platform::ShowMessage("There is no BELL-CRANK to analyze");
-    chosen = -1;
+  if (chosen >= 0) {
+    if (const std::string missing = MissingJigPart(r, chosen); !missing.empty()) {
+      platform::ShowMessage(missing);
+      chosen = -1;
+    }
   }
   if (chosen >= 0) k.Analysis = chosen;
+  // The part kept is placed again without saying once more why it cannot be.
+  if (chosen < 0 && !MissingJigPart(r, k.Analysis).empty()) return false;
   PrepareJigPart(r, k);
   RotateJig(k);
-  return chosen >= 0;
+  return chosen >= 0 && k.Placed;
 }
 
 std::vector<std::string> VerifyCrossTexts(const tJigRotationCheck& k) {
+  if (!k.Placed) return {k.Missing};
   const double direct = GeoMath::PointDistance(k.Direct, k.Attach);
   const double target = GeoMath::PointDistance(k.Target, k.Attach);
   const auto box = [&](const t3Dpoint& p, double length, const char* what) {
@@ -171,11 +262,13 @@ std::vector<std::string> VerifyCrossTexts(const tJigRotationCheck& k) {
 }
 
 std::string QuadrantsText(const tJigRotationCheck& k) {
+  if (!k.Placed) return k.Missing;
   DisplayMatrix(k.TestPart);
   return VerifyQuadrants(k.TestPart) ? "VerifyQuadrants is TRUE" : "VerifyQuadrants is false";
 }
 
 void DrawJigCheckBody(const tJigRotationCheck& k, tDrawingUnit& u, platform::Canvas& c) {
+  if (!k.Placed) return NothingToDraw("Body", k.Missing, c);
   const tJigPart& part = k.TestPart;
   const t3Dpoint attach = Of(part.AttachPoint), direct = Of(part.DirectPoint), target = Of(part.TargetPoint);
   FourViews("Body",
@@ -200,6 +293,7 @@ void DrawJigCheckBody(const tJigRotationCheck& k, tDrawingUnit& u, platform::Can
 }
 
 void DrawJigCheckJig(const tJigRotationCheck& k, tDrawingUnit& u, platform::Canvas& c) {
+  if (!k.Placed) return NothingToDraw("Jig", k.Missing, c);
   const tJigPart& part = k.TestPart;
   FourViews("Jig", {k.JigAttach, k.JigDirect, k.JigTarget, k.RotatedJigTarget, k.JigV}, k.Multiple, u, c);
   const auto line = [&](const t3Dpoint& a, const t3Dpoint& b) { u.DrawLine3D(a, b, c); };

@@ -32,9 +32,17 @@ struct tJigRotationCheck {
   double RotationAngle = 0.0;  // degrees
   double Multiple = 100.0;     // percent
   std::map<std::string, std::string> Labels;
+  // Whether the part stands on its jig; when not, `Missing` says in a user's words why
+  // there is nothing to test, the labels show N/A and the views show that sentence.
+  bool Placed = false;
+  std::string Missing;
 };
 
-// Places the part of the analysis on its jig anew and fills the labels.
+// Why the car has no part of the analysis to place on a jig, in a user's words; empty
+// when it has one.
+std::string MissingJigPart(const TSuspensionGeometryRecord& record, int analysis);
+// Places the part of the analysis on its jig anew and fills the labels. A part the car
+// does not have, or whose three points make no frame, is not placed: that is said once.
 void PrepareJigPart(const TSuspensionGeometryRecord& record, tJigRotationCheck& check);
 // Turns the target about the major axis by the angle, mounts the part on that moved body
 // and verifies both round trips (a failed one is said once).

@@ -45,7 +45,8 @@ void tForcesEditor::StartBarCalculator() {
 std::string tForcesEditor::LengthCaption() const { return Record.Want_Tbar ? "Length x 2" : "Length"; }
 
 std::string tForcesEditor::TireUnits() const {
-  return Record.Metric_Units ? "grams of load per mm of squish" : "pounds of load per inch of squish";
+  // Loads are pounds in either unit system; only the squish is a length of the file's.
+  return Record.Metric_Units ? "pounds of load per mm of squish" : "pounds of load per inch of squish";
 }
 
 std::string tForcesEditor::ComputeBarRate() {

@@ -118,8 +118,9 @@ void tStiffnessAnalysis::FillValues() {
     const bool metric = Record.Metric_Units;
     for (const char* length : {"DynSpringUnitsLabel", "TrackUnitsLabel", "TravelUnitsLabel"})
       Labels[StiffnessLabelName(side, length)] = metric ? "mm" : "inches";
-    Labels[StiffnessLabelName(side, "DynLoadUnitsLabel")] = metric ? "Newtons" : "Pounds";
-    Labels[StiffnessLabelName(side, "SpringRateUnitsLabel")] = metric ? "Newtons / mm" : "Pounds / inch";
+    // The metric conversion scales lengths only: loads stay pounds, rates pounds per mm.
+    Labels[StiffnessLabelName(side, "DynLoadUnitsLabel")] = "Pounds";
+    Labels[StiffnessLabelName(side, "SpringRateUnitsLabel")] = metric ? "Pounds / mm" : "Pounds / inch";
     s.SpringLateral = SidePoint(Record, kForceU, right).Y;
     // A corner that did not close has no contact and carries no force to its hub.
     const tSolvedPosition solved(Record);

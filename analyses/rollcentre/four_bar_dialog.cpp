@@ -245,7 +245,7 @@ void tFourBarDialogAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g)
   const double estimate9 = Quot(PerpStatic, Tan(Rad(Sum(ThetaStatic, change9))));
   Offsets[kLowerUpperBox] = Diff(estimate9, lengthS);
   lowerUpper.Calculate4barEstimates();
-  Labels["CrudLabel"] = T10(ChassisRatio) + " radians/inch";
+  Labels["CrudLabel"] = T10(ChassisRatio) + (Metric ? " radians/mm" : " radians/inch");
   Labels["CrudDistanceLabel"] = T15(Prod(dRide, ChassisRatio)) + T10(ChassisICtoLowerInner) +
                                 T15(Prod(Prod(dRide, ChassisRatio), ChassisICtoLowerInner));
   Labels["LowerAarmInsCenLabel"] = "Ins Cen" + V10(ic5);

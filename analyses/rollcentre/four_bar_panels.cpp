@@ -83,12 +83,12 @@ void tFourBarTheory::DrawValues(platform::Canvas& canvas, double rideStep) {
   if (InsCenOption == kAboutInstantCentre || InsCenOption == kAboutInverseCentre) {
     if (write) {
       SetPen(canvas, colours::kBlack);
-      rows.Left(2, "dLng/dRid " + R10(EstDeriv) + rows.Suffix(" in/in"));
+      rows.Left(2, "dLng/dRid " + R10(EstDeriv) + rows.Suffix(" " + UnitText + "/" + UnitText));
       if (std::fabs(Movement) > kSmallStep)
-        rows.Left(3, "dIC_Lngth " + R10(Prod(EstDeriv, Movement)) + rows.Suffix(" inch"));
+        rows.Left(3, "dIC_Lngth " + R10(Prod(EstDeriv, Movement)) + rows.Suffix(" " + UnitText));
       rows.Left(5, "Est dAng  " + R10(EstimatedRotation) + rows.Suffix(" degree"));
       if (std::fabs(Movement) > kSmallStep)
-        rows.Left(6, "dAng/dRid " + R10(Quot(EstimatedRotation, Movement)) + rows.Suffix(" deg/in"));
+        rows.Left(6, "dAng/dRid " + R10(Quot(EstimatedRotation, Movement)) + rows.Suffix(" deg/" + UnitText));
     }
     if (more) {
       rows.Left(8, "Ratio1 =  " + R10(RatioOne) +
@@ -243,15 +243,15 @@ void tFourBarTheory::DrawInstantValues(platform::Canvas& canvas, double) {
   int row = 4;
   const auto line = [&](const std::string& text) { rows.Left(row++, text); };
   SetPen(canvas, colours::kBlack);
-  line("IC-Tire CP  " + R10(CenToMoveAdd) + rows.Suffix(" in"));
-  line("IC-Lower BJ " + R10(CenToLinkOne) + rows.Suffix(" in"));
+  line("IC-Tire CP  " + R10(CenToMoveAdd) + rows.Suffix(" " + UnitText));
+  line("IC-Lower BJ " + R10(CenToLinkOne) + rows.Suffix(" " + UnitText));
   line("Ratio1 LBJ/CP " + R10(RatioOne));
   ++row;
-  line("IC-LowerInn " + R10(CenToBaseOne) + rows.Suffix(" in"));
+  line("IC-LowerInn " + R10(CenToBaseOne) + rows.Suffix(" " + UnitText));
   line("Lower A=arm  " + R10(DistOne));
   line("LBJ_Radian " + withDegrees(LinkOneTurn));
   ++row;
-  line("IC-Up Inner " + R10(CenToSecond) + rows.Suffix(" in/in"));
+  line("IC-Up Inner " + R10(CenToSecond) + rows.Suffix(" " + UnitText));
   line("Upper A-arm  " + R10(DistTwo));
   line("UBJ_Radian " + withDegrees(LinkTwoTurn));
   line("InsCen angle  " + withDegrees(LinkAngle));
@@ -271,7 +271,7 @@ void tFourBarTheory::DrawInstantValues(platform::Canvas& canvas, double) {
   if (debug) line("Estimate I.C. " + VectorToText10(estIC));
   line("d InsCen-TireC" + R10(dCP));
   line("d InsCen-TireC" + R10(Quot(dCP, Movement)) + " rate");
-  rows.Left(2, "dLng/dRide  " + R10(Quot(dCP, Movement)) + rows.Suffix(" in"));
+  rows.Left(2, "dLng/dRide  " + R10(Quot(dCP, Movement)) + rows.Suffix(" " + UnitText));
   if (LineHeight > 0 && BoxHeight / LineHeight >= 24) DrawAnglePanel(canvas);
   DrawHeightPanel(canvas);
   SetPen(canvas, colours::kBlack);

@@ -28,12 +28,18 @@ struct tArm {
   double Incline = 0.0;
   bool Found = false;
 };
-tArm Arm(const t3Dpoint& front, const t3Dpoint& rear, const t3Dpoint& joint) {
+tArm Arm(const t3Dpoint& front, const t3Dpoint& rear, const t3Dpoint& joint, double fallback) {
   tArm arm;
   double offset = 0.0, proportion = 0.0;
   arm.Found = GeoMath::DetermineAarmLength(false, front, rear, joint, arm.Length, offset, proportion) &&
               std::isfinite(arm.Length);
-  if (!arm.Found) arm.Length = kArmLengthFallback;
+  if (!arm.Found) arm.Length = fallback;
+  // Pivots side by side across the car have no axis point at the joint's station: the
+  // arm's incline is then no figure, whatever units the file is in.
+  if (rear.X == front.X) {
+    arm.Incline = kDerivativeNoValue;
+    return arm;
+  }
   const double axisZ = GeoMath::InterpolateLinear(rear.X, rear.Z, front.X, front.Z, joint.X);
   arm.Incline = GeoMath::AngleOfVector(joint.Z - axisZ, arm.Length);
   return arm;
@@ -76,7 +82,7 @@ void tStableDerivatives::CalculateArms(bool armMessages) {
     UpperLength = UpperBase = LowerLength = LowerBase = UpperIncline = LowerIncline = kDerivativeNoValue;
     return;
   }
-  const tArm upper = Arm(D, F, E), lower = Arm(A, C, B);
+  const tArm upper = Arm(D, F, E, kArmLengthFallback), lower = Arm(A, C, B, kArmLengthFallback);
   if (!upper.Found && armMessages) platform::ShowMessage("ERROR Unable to calculate Upper A-arm length");
   if (!lower.Found && armMessages) platform::ShowMessage("ERROR Unable to calculate Lower A-arm length");
   UpperLength = UpperBase = upper.Length;
@@ -165,8 +171,9 @@ void tStableDerivatives::CalculateDerivatives() {
     return tPointDerivatives{Ratio(-l2 * std::sin(theta), LN), Ratio(-l4 * std::cos(theta), n2 * arm),
                              Ratio(l2 * std::cos(theta), LN), Ratio(-l4 * std::sin(theta), n2 * arm)};
   };
-  Upper = joint(LU, UpperIncline, UpperLength);
-  Lower = joint(LL, LowerIncline, LowerLength);
+  const tPointDerivatives none{kDerivativeNoValue, kDerivativeNoValue, kDerivativeNoValue, kDerivativeNoValue};
+  Upper = UpperIncline == kDerivativeNoValue ? none : joint(LU, UpperIncline, UpperLength);
+  Lower = LowerIncline == kDerivativeNoValue ? none : joint(LL, LowerIncline, LowerLength);
   // The contact in the upright's frame: along the ball-joint line (P) and square to it (Q).
   const double dY = E.Y - B.Y, dZ = E.Z - B.Z;
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;

@@ -9,19 +9,37 @@
 #include "core/forms/pick_dir_form.h"
 #include "core/forms/print_text_form.h"
 #include "core/small_dialogs.h"
+#include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
 
 namespace {
 
-bool InputReal(const std::string& caption, const std::string& prompt, double& value) {
+bool InputRealWithin(const std::string& caption, const std::string& prompt, double& value,
+                     const tRealDialogLimit* limit) {
   TGetRealForm form;
   form.CaptionText = caption;
   form.DescripText = prompt;
   form.Value = value;
-  platform::ShowModal(form);
+  if (limit) {
+    tNumberRange range;
+    range.Minimum = limit->Minimum;
+    range.AboveMinimum = limit->AboveMinimum;
+    range.What = limit->What;
+    form.ValueEdit->SetRange(range);
+  }
+  {
+    // Asked for in the middle of an action, the dialog still says what it refuses as the
+    // user leaves its box.
+    const platform::ScopedDialogWithUser speaking;
+    platform::ShowModal(form);
+  }
   if (form.Accepted) value = form.Value;
   return form.Accepted;
+}
+
+bool InputReal(const std::string& caption, const std::string& prompt, double& value) {
+  return InputRealWithin(caption, prompt, value, nullptr);
 }
 
 bool InputName(const std::string& caption, const std::string& prompt, std::string& name) {
@@ -83,6 +101,8 @@ void PrintText(const std::vector<std::string>& lines) {
 void InstallSmallDialogs() {
   tSmallDialogHooks hooks;
   hooks.InputReal = InputReal;
+  hooks.InputRealWithin = [](const std::string& caption, const std::string& prompt, double& value,
+                             const tRealDialogLimit& limit) { return InputRealWithin(caption, prompt, value, &limit); };
   hooks.InputName = InputName;
   hooks.AcceptOrCancel = AcceptOrCancel;
   hooks.PickDirectory = PickDirectory;

@@ -23,6 +23,8 @@ bool ClosePathFile(tMainWindowHooks& hooks) {
   st.RecentFiles.PathFiles.UnmarkFilename(name);
   hooks.ShowRecentLists();
   hooks.SetStatusText("Closed Path file " + name);
+  hooks.ShowPathNames();
+  hooks.PrepareMenus();
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/compare_geometry.h"
@@ -44,6 +45,9 @@ TSuspensionGeometryRecord& Current() { return CurrentUnit().Geometry(); }
 
 // The panel's number form: three decimals right-aligned in eight characters.
 std::string V8(double value) { return BoxText(value); }
+// A length the design computes, N/A where it could not be found (the part is missing).
+constexpr double kNotFound = -99.0;
+std::string Found8(double value) { return value == kNotFound ? "     N/A" : V8(value); }
 std::string Cut(const std::string& text, std::size_t length) { return text.substr(0, length); }
 
 void ShowLabel(int k, const std::string& text) {
@@ -147,25 +151,26 @@ struct tArmsShown {
   bool upper = true, lower = true;
 };
 
+// The arm lengths of the file shown. A length that cannot be found is the mark, never
+// the one found last (on this file or another), and its line is hidden.
 tArmsShown ArmLengths(const TSuspensionGeometryRecord& g) {
   tArmsShown shown;
-  if (g.RearAxle_Type) return {false, false};
   auto& values = P().DesignValue;
-  if (g.MacPherson_Type) {
-    shown.upper = false;
-    values[5] = -99.0;
-  } else if (ComputeProjectedUpperBJ()) {
+  if (g.RearAxle_Type) {
+    values[5] = values[6] = kNotFound;
+    return {false, false};
+  }
+  if (!g.MacPherson_Type && ComputeProjectedUpperBJ()) {
     values[5] = GetUpperArmDesignLength();
   } else {
     shown.upper = false;
+    values[5] = kNotFound;
   }
-  if (St().EditNumber == 22) {
-    shown.lower = false;
-    values[6] = -99.0;
-  } else if (ComputeProjectedLowerBJ()) {
+  if (St().EditNumber != 22 && ComputeProjectedLowerBJ()) {
     values[6] = GetLowerArmDesignLength();
   } else {
     shown.lower = false;
+    values[6] = kNotFound;
   }
   return shown;
 }
@@ -178,6 +183,11 @@ void DesignLines(const TSuspensionGeometryRecord& g, const tKingpinDesignValues&
     case 8:
       ValueLine(5, "Upper A-arm", p.DesignValue[5]);
       ValueLine(6, "Lower A-arm", p.DesignValue[6]);
+      for (const int k : {5, 6})
+        if (p.DesignValue[static_cast<std::size_t>(k)] == kNotFound) {
+          p.EditText[static_cast<std::size_t>(k)] = Found8(kNotFound);
+          if (refresh) p.OrigText[static_cast<std::size_t>(k)] = Found8(kNotFound) + " original";
+        }
       break;
     case 2:
       ValueLine(1, "Kingpin axis", k.KingpinAngle);
@@ -261,9 +271,9 @@ void DesignLines(const TSuspensionGeometryRecord& g, const tKingpinDesignValues&
     case 24: PanhardLines(72); break;
     default:
       // No design, or one without value lines: the arm lengths.
-      p.Label[5] = Cut("Upper A-arm  " + V8(p.DesignValue[5]), 21);
+      p.Label[5] = Cut("Upper A-arm  " + Found8(p.DesignValue[5]), 21);
       p.LabelShown[5] = arms.upper;
-      p.Label[6] = Cut("Lower A-arm  " + V8(p.DesignValue[6]), 21);
+      p.Label[6] = Cut("Lower A-arm  " + Found8(p.DesignValue[6]), 21);
       p.LabelShown[6] = arms.lower;
       if (arms.lower && refresh) p.OrigText[6] = V8(p.DesignValue[6]) + " original";
   }
@@ -328,13 +338,14 @@ tImplemented RunDesign(int n) {
   const int sides = EditSides();
   tImplemented done{true, false, 1};
   switch (n) {
+    // An arm whose length could not be found is left as it is.
     case 1:
-      unit.ExtendUpper(sides, v[5]);
-      unit.ExtendLower(sides, v[6]);
+      if (v[5] != kNotFound) unit.ExtendUpper(sides, v[5]);
+      if (v[6] != kNotFound) unit.ExtendLower(sides, v[6]);
       break;
     case 8:
-      unit.FitUpper(sides, v[5]);
-      unit.FitLower(sides, v[6]);
+      if (v[5] != kNotFound) unit.FitUpper(sides, v[5]);
+      if (v[6] != kNotFound) unit.FitLower(sides, v[6]);
       break;
     case 2: done.changed = Design_Hub(g, sides, v[1], v[2], v[3], v[4]); break;
     case 3: done = {true, Design_TieRod_Inboard(g, sides, false, 0.0), 2}; break;
@@ -382,13 +393,9 @@ tImplemented RunBuildChange(int n, TSuspensionGeometryRecord& g) {
 
 }  // namespace
 
-void PrepareDesignPanel() {
-  tPanelLayout layout{};
-  const int n = DesignNumber();
-  if (!LayoutOf(n, layout)) {
-    platform::ShowMessage("RazOvuva  PrepareDeisgnPanel  unknown DesignNumber=" + std::to_string(n));
-    return;
-  }
+namespace {
+
+void ShowLayout(const tPanelLayout& layout) {
   auto& p = P();
   for (int k = 1; k <= kDesignLines; ++k) p.LabelShown[static_cast<std::size_t>(k)] = (layout.labels & Line(k)) != 0;
   for (int k = 1; k <= kDesignValueLines; ++k) {
@@ -399,11 +406,28 @@ void PrepareDesignPanel() {
   }
 }
 
+}  // namespace
+
+void PrepareDesignPanel() {
+  tPanelLayout layout{};
+  const int n = DesignNumber();
+  if (!LayoutOf(n, layout)) {
+    platform::ShowMessage("RazOvuva  PrepareDeisgnPanel  unknown DesignNumber=" + std::to_string(n));
+    return;
+  }
+  ShowLayout(layout);
+}
+
 void UpdateDesignPanel() {
   auto& p = P();
   p.ImplementShown = p.CancelShown = DesignNumber() >= 1;
   if (!St().Display.KingpinDisplayShown || !VerifyEditFileOpen()) return;
   const TSuspensionGeometryRecord& g = Current();
+  // Every caption is written afresh from this file, and the lines shown are those of the
+  // design in progress (none once a screen change has ended it): a line this design does
+  // not fill shows nothing of a design or a file before it.
+  for (std::string& label : p.Label) label.clear();
+  if (tPanelLayout layout{}; LayoutOf(DesignNumber(), layout)) ShowLayout(layout);
   tArmsShown arms;
   tKingpinDesignValues kingpin;
   if (St().EditNumber < 1) {
@@ -494,8 +518,13 @@ bool RunDesignCommand(const tDesignCommand& command, tMainWindowHooks& hooks) {
 
 bool StartDesign(int designNumber, int sliderNumber, int editNumber, tMainWindowHooks& hooks) {
   if (!VerifyEditFileOpen()) return false;
-  if (!EditFeatureFile(hooks)) return false;
   auto& st = St();
+  // The editing screen the design opens in shows the slider of this design.
+  const int sliderBefore = std::exchange(st.DesignSliderNumber, sliderNumber);
+  if (!EditFeatureFile(hooks)) {
+    st.DesignSliderNumber = sliderBefore;
+    return false;
+  }
   st.DesignSliderNumber = sliderNumber;
   st.Display.DesignNumber = designNumber;
   P().DesignValue.fill(0.0);

@@ -1,6 +1,7 @@
 #include "mainwindow/editing/design_slider.h"
 
 #include <chrono>
+#include <cmath>
 #include <string>
 
 #include "core/formatting.h"
@@ -27,15 +28,57 @@ int Sides() { return St().Display.EditSides; }
 tGeometryUnit& CurrentUnit() { return St().GeoFile(St().nGeoFeature); }
 TSuspensionGeometryRecord& Current() { return CurrentUnit().Geometry(); }
 
-// The tie-rod end a slider moves: its point on the edited side.
-double EndY(int n) { return Current().Points[static_cast<std::size_t>(SidePointNumber(n, Sides() == 2 ? 2 : 1))].Y; }
-
 // The lateral position of point n set to `value` on the edited side, on both for side 0.
 void SetLateral(int n, double value) {
   auto& points = Current().Points;
   const int side = Sides();
   if (side != 2) points[static_cast<std::size_t>(n)].Y = value;
   if (side == 0 || side == 2) points[static_cast<std::size_t>(LeftTwin(n))].Y = value;
+}
+
+// The tie rod of the edited side: from its inboard end (the drag link's attachment on a
+// drag-link car) to its outboard end S on the upright.
+const tGeoPoint& EditedPoint(int n) {
+  return Current().Points[static_cast<std::size_t>(SidePointNumber(n, Sides() == 2 ? 2 : 1))];
+}
+int InboardEnd() { return Current().DragLink_Type ? 55 : 9; }
+double TieRodLength() {
+  const tGeoPoint &s = EditedPoint(8), &t = EditedPoint(InboardEnd());
+  return std::hypot(s.X - t.X, s.Y - t.Y, s.Z - t.Z);
+}
+
+// The tie-rod sliders move one end of the tie rod across the car, at the height the
+// design gives it there, until the rod is `length` long. A length the rod cannot reach
+// from the other end moves nothing.
+void SlideTieRodTo(double length, bool inboard) {
+  TSuspensionGeometryRecord& g = Current();
+  const int moved = inboard ? InboardEnd() : 8, fixed = inboard ? 8 : InboardEnd();
+  const tGeoPoint start = EditedPoint(moved);
+  // The moved end stays on its own side of the other one.
+  const double side = start.Y >= EditedPoint(fixed).Y ? 1.0 : -1.0;
+  const auto place = [&](double y) {
+    if (inboard) {
+      Design_TieRod_Inboard(g, Sides(), true, y);
+      SetLateral(9, y);
+      if (g.DragLink_Type) SetLateral(55, y);
+    } else {
+      Design_TieRod_Upright(g, Sides(), true, y);
+      SetLateral(8, y);
+    }
+  };
+  const tPointTable before = g.Points;
+  double y = start.Y;
+  for (int step = 0; step < 30; ++step) {
+    const tGeoPoint &m = EditedPoint(moved), &f = EditedPoint(fixed);
+    const double across = length * length - (m.X - f.X) * (m.X - f.X) - (m.Z - f.Z) * (m.Z - f.Z);
+    if (!(across >= 0.0)) {
+      g.Points = before;
+      return;
+    }
+    y = f.Y + side * std::sqrt(across);
+    place(y);
+    if (std::fabs(TieRodLength() - length) < 1e-7) return;
+  }
 }
 
 bool KnownSlider(int n) { return n == 0 || n == 1 || n == 2 || n == 3 || n == 17 || n == 25; }
@@ -51,16 +94,9 @@ bool Move(double value) {
     switch (n) {
       case 1: unit.ExtendUpper(Sides(), value); break;
       case 2: unit.ExtendLower(Sides(), value); break;
-      case 3:
-        Design_TieRod_Inboard(g, Sides(), true, value);
-        SetLateral(9, value);
-        if (g.DragLink_Type) SetLateral(55, value);
-        break;
+      case 3: SlideTieRodTo(value, true); break;
       case 17: Design_Hshaft(g, Sides()); break;
-      case 25:
-        Design_TieRod_Upright(g, Sides(), true, value);
-        SetLateral(8, value);
-        break;
+      case 25: SlideTieRodTo(value, false); break;
       default: break;
     }
   });
@@ -101,23 +137,25 @@ void GetDesignSliderValue(tMainWindowHooks& hooks) {
     switch (n) {
       case 0: P().SliderCaption = "no Design slider"; break;
       case 1:
-      case 2:
+      case 2: {
         P().SliderCaption = n == 1 ? "1: Extend Upper A-arm" : "2: Extend Lower A-arm";
         LoadDesignPoints(g, Sides());
-        n == 1 ? ComputeProjectedUpperBJ() : ComputeProjectedLowerBJ();
-        Slider().Base = n == 1 ? GetUpperArmDesignLength() : GetLowerArmDesignLength();
+        // An arm whose length cannot be found (as last found, on whatever file) has no slider.
+        const bool found = n == 1 ? ComputeProjectedUpperBJ() : ComputeProjectedLowerBJ();
+        if (found) Slider().Base = n == 1 ? GetUpperArmDesignLength() : GetLowerArmDesignLength();
+        else P().SliderControlsShown = false;
         break;
+      }
       case 3:
-        P().SliderCaption = "3: Tierod length";
-        Design_TieRod_Inboard(g, Sides(), false, 0.0);
-        Slider().Base = EndY(9);
+      case 25:
+        // The slider stands at the tie rod's length, once the design has asked whether to
+        // set the end it moves at the height it gives.
+        P().SliderCaption = n == 3 ? "3: Tierod length" : "25: Tierod length";
+        if (n == 3) Design_TieRod_Inboard(g, Sides(), false, 0.0);
+        else Design_TieRod_Upright(g, Sides(), false, 0.0);
+        Slider().Base = TieRodLength();
         break;
       case 17: P().SliderCaption = "17: Halfshaft outer Y"; break;
-      case 25:
-        P().SliderCaption = "25: Tierod length";
-        Design_TieRod_Upright(g, Sides(), false, 0.0);
-        Slider().Base = EndY(8);
-        break;
       default:
         platform::ShowMessage(platform::Lines(
             {"DesignSliderNumber " + std::to_string(n) + " not defined.", "RazOvuva  GetDesignSliderValue"}));

@@ -1,7 +1,7 @@
 #pragma once
 // The design slider of the design panel: one dimension of the current file (an arm's
-// design length, a tie-rod end's lateral position, the outboard half-shaft joint)
-// moved continuously. The scroll bar spans base - scale to base + scale and each of its
+// design length, the tie rod's length as one of its ends moves across the car, the
+// outboard half-shaft joint) moved continuously. The scroll bar spans base - scale to base + scale and each of its
 // positions is an absolute offset from the base; the slider box and its up-down set a
 // value outright. Every movement changes the points, solves the file again and redraws.
 

@@ -205,7 +205,8 @@ void SteeringChecks(int n) {
     Rows(2, 2, true);
     Rows(3, 7, false);
     for (int k = 3; k <= 7; ++k) CheckText(k, "");
-    CheckText(8, ProgramOptions.MetricSetting ? "mm / 360 degrees" : "in / 360 degrees");
+    // The box ratio is a length of the file's own units per turn of the wheel.
+    CheckText(8, g.Metric_Units ? "mm / 360 degrees" : "in / 360 degrees");
   }
 }
 

@@ -82,8 +82,10 @@ void TMainForm::ComputePaintBoxesClick() {
 
 void TMainForm::ShowPathNames() {
   auto* box = qobject_cast<QComboBox*>(ControlWidget("PathComboBox"));
-  if (!box || !MainWindowState.PathOpen) return;
+  if (!box) return;
+  // A closed path leaves no positions to choose.
   box->clear();
+  if (!MainWindowState.PathOpen) return;
   for (const std::string& line : PathPositionNames()) box->addItem(QString::fromStdString(line));
 }
 

@@ -227,6 +227,5 @@ void TMainForm::ShowRecentLists() { ::ShowRecentLists(menuItems_); }
 
 void TMainForm::PrepareMenus() {
   setWindowTitle(QString::fromStdString(MainWindowCaption()));
-  const tBounds box = controls_.Get("PaintBox1").Bounds;
-  ::PrepareMenus(menuItems_, {width(), height(), isMaximized(), box.Width, box.Height});
+  ::PrepareMenus(menuItems_, {width(), height(), isMaximized(), PaintBox1->width(), PaintBox1->height()});
 }

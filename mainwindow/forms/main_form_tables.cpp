@@ -155,7 +155,7 @@ void TMainForm::ConnectTableCommands() {
   ConnectCommand("TableQuickPreviewMenu", [this] { PreviewTableFiles("TBQ"); });
 
   // The table goes to the data-analysis window once one is installed.
-  if (DataAnalysisWindowInstalled()) both("ViewTableZEPplot", "TableZEPplotMenu", [] { ZepPlotTable(); });
+  if (DataAnalysisWindowInstalled()) both("ViewTableZEPplot", "TableZEPplotMenu", [] { PlotTableInZep(); });
   // The View menu shows no hints: the reason goes to the status line as well.
   for (const tUnbuiltTableItem& item : kUnbuiltTableItems)
     if (QAction* action = Command(item.name); action && !HasCommand(item.name)) {

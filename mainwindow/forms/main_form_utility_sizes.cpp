@@ -4,11 +4,13 @@
 // dialog, or a drawing font declined at the Terminal question, changes nothing.
 
 #include <QAction>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 #include "core/forms/paint_box.h"
 #include "mainwindow/controls/drawing_font_question.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/shell/menu_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/utility/form_sizes.h"
 #include "mainwindow/utility/forms/utility_fonts.h"
@@ -64,6 +66,12 @@ void TMainForm::ConnectFormSizeCommands() {
       PrepareMenus();
       PrepareForm(MainWindowState.CurrentForm);
     });
+  // A resize runs no command: the sizes these menus name are read as each of them opens.
+  for (const char* name : {"UtilitySubMenu", "UtilityFormSize"})
+    if (QMenu* menu = Menu(name))
+      connect(menu, &QMenu::aboutToShow, this, [this] {
+        ::ShowFormSizeCaptions(menuItems_, {width(), height(), isMaximized(), PaintBox1->width(), PaintBox1->height()});
+      });
   ConnectCommand("UtilityFormSizeShowSize", [this] {
     const tBounds box = controls_.Get("PaintBox1").Bounds;
     platform::ShowMessage(platform::Lines(ShowSizeLines({width(), height()}, {box.Width, box.Height})));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "geometry/table_layouts.h"
+#include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/results/table_commands.h"
 #include "mainwindow/results/table_file_kinds.h"
 #include "mainwindow/results/table_forms.h"
@@ -36,6 +37,14 @@ bool MayWriteTableText() {
   if (MainWindowState.nGeoFiles > 0) return true;
   platform::ShowMessage("You must open a file before you save");
   return false;
+}
+
+void PlotTableInZep() {
+  if (TableOfValues.Entries() < 2) {
+    platform::ShowMessage("RazOvuva  Need more items in the table.");
+    return;
+  }
+  ZepPlotTable();
 }
 
 void LoadQuickTableFile(tMainWindowHooks& hooks) {

@@ -33,6 +33,10 @@ inline constexpr tTableTextFormat kTableCommaFile{"Save an ASCII comma file", "*
 // Whether the table may be written: a geometry file is open, else the refusal is said.
 bool MayWriteTableText();
 
+// "&ZEP plot" of the Table menu and of View > Table of values: the table's columns in the
+// data-analysis window; a table of fewer than two rows is no curve, and says so.
+void PlotTableInZep();
+
 // The quick-table file: opened from MainWindowState.CurrentFileName (the open one closed
 // first) and shown; new (then designed and shown); designed; saved; closed.
 void LoadQuickTableFile(tMainWindowHooks& hooks);

@@ -36,6 +36,9 @@ struct tWindowFacts {
 std::string MainWindowCaption();
 // Sets every item from the program-wide state (and turns the math messages on).
 void PrepareMenus(tMenuItems& items, const tWindowFacts& window);
+// The Utility menu's captions of the window's and the picture's size, as the window
+// stands now: set again whenever that menu opens, since a resize calls no command.
+void ShowFormSizeCaptions(tMenuItems& items, const tWindowFacts& window);
 // The Package, LoadOld, Fixture, PathFiles, MapFiles, DataFiles, GeoRear, Table and
 // QTable recent lists in their nine items each (the Table list in both of its menus;
 // the Geometry list has its own routine, which checks its marks).

@@ -201,6 +201,8 @@ void MapAndReportItems(tMenuItems& m) {
   for (const char* name : {"ReportEditPathMenu", "ReportSavePathMenu", "ReportSaveAsPathMenu", "ReportClosePathMenu",
                            "ReportAddPathMenu", "ReportPrintPathMenu"})
     m.Item(name).SetEnabled(st.PathOpen);
+  // The keyboard panel steps along a path and lists its positions only while one is open.
+  for (const char* name : {"PathComboBox", "NextButton"}) m.Item(name).SetEnabled(st.PathOpen);
   for (const char* name :
        {"ReportRidePathMenu", "ReportRollPathMenu", "ReportSteerPathMenu", "ReportsCompareResults",
         "ReportsComparePoints", "ReportsCompareDynamic", "ReportsVicinity", "ReportsVerifyResults",
@@ -266,11 +268,7 @@ void UtilityItems(tMenuItems& m, const tWindowFacts& w) {
   for (const tFixedFormSize& size : FixedFormSizes())
     m.Item(size.Item).SetChecked(FixedSizeChecked(size, w.Width, w.Height));
   CheckPair(m, "UtilityFormSizeNormal", "UtilityFormSizeMaximize", w.Maximized);
-  const std::string by = std::to_string(w.Width) + " by " + std::to_string(w.Height);
-  m.Item("UtilityFormSizeShowSize").SetCaption("&Show size " + by);
-  m.Item("UtilityFormSize").SetCaption("Form size " + by + " ...");
-  m.Item("UtilityFormSizePaintBox1")
-      .SetCaption("PaintBox1 " + std::to_string(w.PaintBox1Width) + " by " + std::to_string(w.PaintBox1Height));
+  ShowFormSizeCaptions(m, w);
   m.Item("UtilityInitialOptions").SetEnabled(st.nGeoFiles <= 0);
   // Ticking the assemble option boxes here must not run their handlers.
   auto& state = MainWindowState;
@@ -282,6 +280,13 @@ void UtilityItems(tMenuItems& m, const tWindowFacts& w) {
 }
 
 }  // namespace
+
+void ShowFormSizeCaptions(tMenuItems& m, const tWindowFacts& w) {
+  const auto by = [](int width, int height) { return std::to_string(width) + " by " + std::to_string(height); };
+  m.Item("UtilityFormSizeShowSize").SetCaption("&Show size " + by(w.Width, w.Height));
+  m.Item("UtilityFormSize").SetCaption("Form size " + by(w.Width, w.Height) + " ...");
+  m.Item("UtilityFormSizePaintBox1").SetCaption("Picture " + by(w.PaintBox1Width, w.PaintBox1Height) + " pixels");
+}
 
 void PrepareDisplayMenus(tMenuItems& m, const tWindowFacts& window) {
   ComputeMenu(m);

@@ -34,6 +34,7 @@ tToeSpanExample CurrentToeSpanExample() {
   e.SteeringInput = st.Compute.Steer;
   e.BackColor = ViewPlots.BackgroundColor;
   e.PenColor = st.Display.LabelColor;
+  e.Metric = ProgramOptions.MetricSetting;
   if (st.nGeoFiles < 1 || st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) return e;
   const TSuspensionGeometryRecord& g = st.GeoFile(st.nGeoFeature).Geometry();
   e.LeftTireDiameter = g.Tire_Diameter_Unload, e.LeftRimWidth = g.Rim_Width_Unload;
@@ -41,6 +42,7 @@ tToeSpanExample CurrentToeSpanExample() {
   e.LeftStaticToe = g.Toe_Setting_Unload, e.RightStaticToe = g.Toe_Setting_Loaded;
   e.ToeSpan = g.Toe_Inch_Span;
   e.DragLink = g.DragLink_Type;
+  e.Metric = g.Metric_Units;
   e.BoxRatio = g.Steering_BoxRatio;
   e.SteeringArm = g.Steer_Arm;
   e.SteeringWheelAngle = g.Steer_Angle;

@@ -14,6 +14,7 @@ struct tToeSpanExample {
   double ToeSpan = 28.0;
   bool ToeSpanMeasure = false;  // toe shown as a length over the span
   bool DragLink = false;
+  bool Metric = false;  // lengths in millimetres: the current file's units, else the program's
   double SteeringInput = 0.0, Steer = 0.0, BoxRatio = 2.0, SteeringArm = 0.0, SteeringWheelAngle = 0.0;
   int BackColor = 0, PenColor = 15;  // the main picture's colour numbers
 };

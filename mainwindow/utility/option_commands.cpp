@@ -209,7 +209,7 @@ void RackTravelClick(tMainWindowHooks& hooks) {
   if (O().SystemSteeringBox && FileOpen()) {
     const TSuspensionGeometryRecord& g = CurrentRecord();
     ConvertSteeringInput(g.Steer_Angle, g.Steer_Posit, "Current steering angle of ",
-                         O().MetricSetting ? " mm." : " inches.", hooks);
+                         g.Metric_Units ? " mm." : " inches.", hooks);
   }
   O().SystemSteeringBox = false;
   hooks.PrepareMenus();

@@ -43,6 +43,7 @@
 #include "mainwindow/state/open_map.h"
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/results/results_hand_over.h"
+#include "mainwindow/results/table_of_values.h"
 #include "platform/ini_file.h"
 #include "platform/recording_canvas.h"
 #include "platform/qt/painter_canvas.h"
@@ -270,6 +271,30 @@ TEST_F(ZepWindowTest, ReportsRefusesWithoutTwoSolvedPositions) {
   Run(*window, "ReportZEPanalysisMenu");
   EXPECT_EQ(messages->Messages().back(),
             "RazOvuva  You must have 2 or more points to do ZEP\nCurrent ZEP file has 0 points.");
+}
+
+// The table's ZEP plot, from the Table menu and from View > Table of values: a table of
+// fewer than two rows is no curve and says so; two rows open the window on its columns.
+TEST_F(ZepWindowTest, TheTablePlotNeedsTwoRowsAndSaysSo) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  Run(*window, "TableExample1menu");
+  ASSERT_EQ(TableOfValues.Entries(), 1);
+  {
+    ScopedFormScript script([](QDialog&) { ADD_FAILURE() << "no window for one row"; });
+    for (const char* item : {"TableZEPplotMenu", "ViewTableZEPplot"}) {
+      messages->log.clear();
+      Run(*window, item);
+      EXPECT_THAT(messages->Messages(), ElementsAre("RazOvuva  Need more items in the table.")) << item;
+    }
+  }
+  MainWindowState.Compute.Ride = 0.5;
+  testing_support::Click(*window, "ComputeButton");
+  ASSERT_EQ(TableOfValues.Entries(), 2);
+  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+  ScopedFormScript script([](QDialog& dialog) { dialog.reject(); });
+  Run(*window, "ViewTableZEPplot");
+  EXPECT_THAT(script.Shown(), ElementsAre("MultiZep"));
 }
 
 TEST_F(ZepWindowTest, EveryItemIsJoinedOrSaysWhyNotAndTheMenuLevelGoesBackToTheCaller) {

@@ -194,6 +194,28 @@ TEST_F(SweepDisplayTest, FromTheMenuEveryPositionIsListedAndWithoutResultsOnlyTh
   for (const auto& rows : tables) EXPECT_TRUE(rows.empty());
 }
 
+// A metric file's tables head their lengths in millimetres, in the room the inches take,
+// so that every heading keeps its columns.
+TEST_F(SweepDisplayTest, AMetricFilesHeadingsNameMillimetresInTheirColumns) {
+  tZepRealDataArray results = RideSweep();
+  const auto report = [&](bool metric) {
+    tSweepDisplay display("front.gem", metric, &results);
+    display.Activate(2);
+    display.ScanSweepResults();
+    SweepDisplayState.Tables.fill(true);
+    return display.ProduceReport();
+  };
+  const auto inch = report(false), metric = report(true);
+  ASSERT_EQ(inch.size(), metric.size());
+  int renamed = 0;
+  for (std::size_t k = 0; k < inch.size(); ++k) {
+    EXPECT_EQ(metric[k].find("inch"), std::string::npos) << metric[k];
+    EXPECT_EQ(metric[k].size(), inch[k].size()) << metric[k];
+    renamed += metric[k] != inch[k];
+  }
+  EXPECT_GT(renamed, 4);
+}
+
 // ---- the curve fit ----
 
 std::vector<std::string> GraphText(const std::vector<double>& xs, double (*f)(double)) {

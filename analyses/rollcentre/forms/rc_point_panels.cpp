@@ -133,8 +133,9 @@ void tRcPointPanels::ShowStaticPoints(const tRcAnalysis& a) {
 void tRcPointPanels::ShowDerivatives(const tRcAnalysis& a) {
   for (const auto& [side, s] : {std::pair{"Left", &a.Left}, std::pair{"Right", &a.Right}}) {
     const bool right = std::string(side) == "Right";
-    SetText(std::string(side) + "CamberDerivLabel", (right ? "Camber deriv " : "Camber deriv") + R10(s->CamberDeriv) + " deg/in");
-    SetText(std::string(side) + "ScrubDerivLabel", "Scrub deriv " + R10(s->ScrubDeriv) + " in/in");
+    SetText(std::string(side) + "CamberDerivLabel",
+            (right ? "Camber deriv " : "Camber deriv") + R10(s->CamberDeriv) + (a.Metric ? " deg/mm" : " deg/in"));
+    SetText(std::string(side) + "ScrubDerivLabel", "Scrub deriv " + R10(s->ScrubDeriv) + (a.Metric ? " mm/mm" : " in/in"));
   }
 }
 

@@ -22,7 +22,7 @@ tToeSpanValues ToeSpanValuesOf(const tToeSpanExample& e) {
   v.BoxRatio = e.BoxRatio;
   v.SteeringArm = e.SteeringArm;
   v.SteeringWheelAngle = e.SteeringWheelAngle;
-  v.Metric = ProgramOptions.MetricSetting;
+  v.Metric = e.Metric;
   v.SteeringBox = ProgramOptions.SystemSteeringBox;
   v.BackColor = e.BackColor;
   v.PenColor = e.PenColor;

@@ -27,7 +27,7 @@ TGeoInitialOptionsForm::TGeoInitialOptionsForm(QWidget* parent) : TDialogForm(pa
     return radio;
   };
   UnitsRadioGroup = group("UnitsRadioGroup", "Units of measurement",
-                          {"&Standard (Inches and pounds)", "&Metric (millimeters and Newtons)"});
+                          {"&Standard (Inches and pounds)", "&Metric (millimeters and pounds)"});
   MotionRatioRadioGroup = group("MotionRatioRadioGroup", "Motion Ratio",
                                 {"Motion Ratio (< 1 or Spring / Wheel )", "Velocity Ratio ( > 1 or Wheel / Spring )"});
   ToeSteerRadioGroup = group("ToeSteerRadioGroup", "Toe-Steer", {"Degrees", "Toe Span ( Inches or Millimeters )"});

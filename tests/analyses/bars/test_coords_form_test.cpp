@@ -94,3 +94,47 @@ TEST(TestCoordsForm, TheReportsItemIsReadyOnceInstalled) {
   EXPECT_TRUE(ReportOpenerReady("ReportsJigCoords"));
   EXPECT_EQ(ReportOpenerReason("ReportsJigCoords"), "");
 }
+
+// A car without the part the form opens on says so in plain words, once, and shows N/A;
+// a part it has is placed when chosen, one it lacks is refused with its own sentence.
+TEST(TestCoordsForm, ACarWithoutThePartSaysWhatCannotBeTested) {
+  const struct {
+    const char* file;
+    const char* opening;  // what opening on the lower A-arm says
+    const char* refused;  // a part chosen that the car lacks, and what that says
+    const char* said;
+  } cases[] = {
+      {"FourLinkRearDemo.gem", "This car has a solid rear axle: it has no lower A-arm to test on a jig.", "Upper A-arm",
+       "This car has a solid rear axle: it has no upper A-arm to test on a jig."},
+      {"Birdcage1Demo.GEM", "This car has a solid rear axle: it has no lower A-arm to test on a jig.", "Upright",
+       "This car has a solid rear axle: it has no upright to test on a jig."},
+      {"MacDemos.gem", nullptr, "Upper A-arm", "This car has MacPherson struts: it has no upper A-arm to test on a jig."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    report_testing::tSolvedTestCar car(c.file, ZARIRIZ_SAMPLES_SOURCE);
+    platform::ScopedScriptedMessages said;
+    WithTestCoords(car.g(), [&](TGeoTestCoordsForm& f) {
+      if (c.opening) {
+        EXPECT_EQ(said->Messages(), std::vector<std::string>{c.opening});
+        EXPECT_FALSE(f.Check().Placed);
+        EXPECT_EQ(Child<QLabel>(f, "MajorAxisLabel").text(), "Major axis N/A");
+        EXPECT_EQ(Child<QLabel>(f, "JigTargetLabel").text(), "Jig Target * N/A");
+        Type(f, "RotateEdit", "30");
+        EXPECT_FALSE(f.BodyPaintBox->PaintPicture().isNull());
+      } else {
+        EXPECT_TRUE(said->Messages().empty());
+        EXPECT_TRUE(f.Check().Placed);
+      }
+      said->log.clear();
+      f.AnalysisComboBox->setCurrentText(c.refused);
+      EXPECT_EQ(said->Messages(), std::vector<std::string>{c.said});
+      Click(f, "VerifyButton");
+      Click(f, "QuadButton");
+      for (const std::string& text : said->Messages()) {
+        EXPECT_EQ(text.find("OOP_Jig"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Invalid Case"), std::string::npos) << text;
+      }
+    });
+  }
+}

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <fstream>
+#include <utility>
 
 #include "analyses/forces/forms/forces_forms_install.h"
 #include "analyses/forces/forms/stiffness_form.h"
@@ -122,11 +124,13 @@ TEST_F(StiffnessWindow, AnIndependentCarOpensWithItsRatesAndTheCommandsAct) {
 }
 
 // The units beside the lengths (dynamic spring, track, travel), the loads and the spring
-// rate are the file's: on the inch sample, on its metric twin, and on the twin once
-// Utility > Units has made it an inch file.
+// rate are the file's: on the inch sample, on its metric twin (whose conversion leaves the
+// loads in pounds and makes the rate pounds per millimetre), on the twin once Utility >
+// Units has made it an inch file, and on a twin whose unit flag is damaged, as the reader
+// settled it.
 TEST_F(StiffnessWindow, TheUnitCaptionsAreThoseOfTheFileShown) {
   const std::vector<std::string> inches{"inches", "Pounds", "Pounds / inch", "inches", "inches"},
-      millimetres{"mm", "Newtons", "Newtons / mm", "mm", "mm"};
+      millimetres{"mm", "Pounds", "Pounds / mm", "mm", "mm"};
   const auto units = [](TGeoStiffnessForm& form, const char* side) {
     std::vector<std::string> shown;
     for (const char* row : {"DynSpring", "DynLoad", "SpringRate", "Track", "Travel"}) {
@@ -151,6 +155,23 @@ TEST_F(StiffnessWindow, TheUnitCaptionsAreThoseOfTheFileShown) {
   ConvertUnitsClick(false, hooks);
   ASSERT_FALSE(File(2).Metric_Units);
   Show(expect(inches));
+
+  // The flag is the first field of the third line: a damaged one is read as set when above 0.
+  for (const auto& [flag, metric] : {std::pair{"    7", true}, std::pair{"   -4", false}}) {
+    std::vector<std::string> lines;
+    std::ifstream in(samples + "CoilDemoMetric.gem", std::ios::binary);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), 3u);
+    lines[2].replace(5, 5, flag);
+    const std::string damaged = folder.File(std::string("damaged") + (metric ? "7" : "-4") + ".gem");
+    std::ofstream out(damaged, std::ios::binary);
+    for (const std::string& line : lines) out << line << '\n';
+    out.close();
+    // Kept in its own units beside the files already open.
+    messages->answers = {platform::Answer::No};
+    Run(damaged, expect(metric ? millimetres : inches));
+    EXPECT_EQ(File(MainWindowState.nGeoFeature).Metric_Units, metric) << flag;
+  }
 }
 
 TEST_F(StiffnessWindow, AFontThatIsNotTerminalIsTakenOnlyOnYes) {

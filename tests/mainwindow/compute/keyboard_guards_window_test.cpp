@@ -1,6 +1,7 @@
 // The keyboard panel guards a designer's work as a designer expects: Escape on the
 // iteration limits computes nothing, one extreme ride asks one question, Tab walks the
-// values in their order, the steer box among them, and every control says what it does.
+// values in their order, the steer box among them, every control says what it does, and
+// the steering box ratio asked for as it computes refuses what is no ratio at once.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,6 +10,8 @@
 #include <gmock/gmock.h>
 
 #include "core/data_array.h"
+#include "core/forms/small_dialogs_install.h"
+#include "core/small_dialogs.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
@@ -121,4 +124,44 @@ TEST_F(MainWindowTest, TheKeyboardPanelsControlsShowTheirHints) {
     ASSERT_TRUE(widget.isVisible()) << control;
     EXPECT_EQ(testing_support::TipShownOver(widget).toStdString(), hint) << control;
   }
+}
+
+// A rack car without a steering box ratio asks for one as it computes: the ratio's box
+// says its refusal once, as the user leaves it, while the dialog stands (not after it
+// closes, with the computation's other texts); Done waits for a ratio above nothing, and
+// the one taken is the file's.
+TEST_F(MainWindowTest, TheSteeringBoxRatioDialogSaysItsRefusalAsItsBoxIsLeft) {
+  InstallSmallDialogs();
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  TSuspensionGeometryRecord& g = MainWindowState.GeoFile(1).Geometry();
+  g.Steering_BoxRatio = 0.0;
+  messages->log.clear();
+  messages->answers = {platform::Answer::Yes};
+  std::vector<std::string> saidWhileOpen;
+  ScopedFormScript script([&](QDialog& form) {
+    ASSERT_EQ(form.windowTitle().toStdString(), "Enter Steering Box Ratio");
+    for (const char* refused : {"-0", "-3"}) {
+      messages->log.clear();
+      testing_support::Type(form, "ValueEdit", refused);
+      testing_support::Leave(form, "ValueEdit");
+      testing_support::Leave(form, "ValueEdit");
+      const std::vector<std::string> said = messages->Messages();
+      saidWhileOpen.insert(saidWhileOpen.end(), said.begin(), said.end());
+    }
+    messages->log.clear();
+    testing_support::Click(form, "DoneButton");
+    EXPECT_TRUE(form.isVisible()) << "no ratio yet";
+    EXPECT_EQ(messages->Messages().size(), 1u) << "Done says why it waits";
+    testing_support::Type(form, "ValueEdit", "14");
+    testing_support::Click(form, "DoneButton");
+    messages->log.clear();
+  });
+  Press(*window, "ComputeButton");
+  ASSERT_EQ(script.Shown(), std::vector<std::string>{"GetRealForm"});
+  EXPECT_THAT(saidWhileOpen, testing::ElementsAre("The steering box ratio must be above 0.001: -0 was not taken.",
+                                                  "The steering box ratio must be above 0.001: -3 was not taken."));
+  EXPECT_EQ(g.Steering_BoxRatio, 14.0);
+  for (const std::string& text : messages->Messages()) EXPECT_EQ(text.find("was not taken"), std::string::npos) << text;
+  InstallSmallDialogHooks({});
 }

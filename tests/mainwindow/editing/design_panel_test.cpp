@@ -266,3 +266,23 @@ TEST_F(DesignPanelTest, TheSteeringAxisLinesFollowTheBallJoints) {
 }
 
 }  // namespace
+
+// An arm whose length cannot be found on this file (its pivots side by side across the
+// car) shows N/A in its box, not the length last found on whatever file, and Implement
+// leaves that arm as it is while it designs the other.
+TEST_F(DesignPanelTest, AnArmWhoseLengthCannotBeFoundIsNAAndStaysAsItIs) {
+  ASSERT_TRUE(StartDesign(8, 0, 1, *this));
+  const double lower = DesignPanelState.DesignValue[6];
+  for (int n : {6, 106}) G().Points[n].X = G().Points[n - 2].X;
+  ASSERT_TRUE(StartDesign(8, 0, 1, *this));
+  const auto& panel = DesignPanelState;
+  EXPECT_EQ(panel.DesignValue[5], -99.0);
+  EXPECT_EQ(panel.EditText[5], "     N/A");
+  EXPECT_EQ(panel.OrigText[5], "     N/A original");
+  EXPECT_NEAR(panel.DesignValue[6], lower, 1e-9);
+  const tPointTable before = G().Points;
+  Type(6, lower + 0.25);
+  ImplementButtonClick(*this);
+  for (int n : {4, 5, 6}) EXPECT_EQ(G().Points[n], before[n]) << n;
+  EXPECT_NE(G().Points[1], before[1]);
+}

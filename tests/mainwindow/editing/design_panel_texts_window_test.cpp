@@ -182,7 +182,9 @@ TEST_P(DesignPanelTexts, NeverCoverEachOtherNorAreCut) {
     messages->log.clear();
   }
   EXPECT_GT(panels, 50);
-  EXPECT_GT(texts, 10 * panels);
+  // Captions, values and buttons: a panel laid out anew after its design has ended shows
+  // the steering axis, track and arms without the design's lines.
+  EXPECT_GT(texts, 8 * panels);
   EXPECT_GE(designsShown.size(), 15u);
 }
 

@@ -1,7 +1,10 @@
 // The Reports menu's path items as a user drives them in the window: a new path, a
-// position added, saved under a new name, closed and opened again.
+// position added, saved under a new name, closed and opened again; the keyboard panel's
+// Next and path box following whether a path is open.
 
 #include <QAction>
+#include <QComboBox>
+#include <tuple>
 
 #include "geometry/path_data.h"
 #include "mainwindow/state/main_window_state.h"
@@ -46,4 +49,23 @@ TEST_F(PathMenuWindowTest, ANewPathSavedClosedAndOpenedAgainKeepsItsPositions) {
             std::vector<std::string>(before.begin() + 1, before.end()));
   EXPECT_EQ(MainWindowState.Path.Data.Ride[6], 0.75);
   EXPECT_TRUE(messages->Questions().empty());
+}
+
+// Next and the path box of the keyboard panel serve an open path only: greyed without
+// one, the box listing the path's positions while it is open and nothing once it closed.
+TEST_F(PathMenuWindowTest, NextAndThePathBoxServeOnlyAnOpenPath) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  auto* next = window->ControlWidget("NextButton");
+  auto* box = qobject_cast<QComboBox*>(window->ControlWidget("PathComboBox"));
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(box, nullptr);
+  const auto state = [&] { return std::tuple{next->isEnabled(), box->isEnabled(), box->count()}; };
+  EXPECT_EQ(state(), std::tuple(false, false, 0));
+  Run(*window, "ReportNewPathMenu");
+  ASSERT_TRUE(MainWindowState.PathOpen);
+  // Positions 0 to the last.
+  EXPECT_EQ(state(), std::tuple(true, true, MainWindowState.Path.GetNumberPath() + 1));
+  Run(*window, "ReportClosePathMenu");
+  EXPECT_EQ(state(), std::tuple(false, false, 0));
 }

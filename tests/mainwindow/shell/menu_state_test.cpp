@@ -210,6 +210,11 @@ TEST_F(MenuState, DataGraphsAndPathDecideTheirItems) {
   EXPECT_FALSE(Item("ViewScreenPrintData3menu").Enabled());
   EXPECT_EQ(Item("ReportEditPathMenu").Caption(), "&Edit lap.pth");
   EXPECT_TRUE(Item("NextButton").Enabled());
+  EXPECT_TRUE(Item("PathComboBox").Enabled());
+  st.PathOpen = false;
+  Prepare("NextButton");
+  EXPECT_FALSE(Item("NextButton").Enabled());
+  EXPECT_FALSE(Item("PathComboBox").Enabled());
 }
 
 TEST_F(MenuState, UtilityItemsShowSettingsAndTheWindowSize) {
@@ -219,7 +224,7 @@ TEST_F(MenuState, UtilityItemsShowSettingsAndTheWindowSize) {
   EXPECT_FALSE(Item("UtilityFormSize800").Checked());
   EXPECT_TRUE(Item("UtilityFormSizeNormal").Checked());
   EXPECT_EQ(Item("UtilityFormSizeShowSize").Caption(), "&Show size 1020 by 750");
-  EXPECT_EQ(Item("UtilityFormSizePaintBox1").Caption(), "PaintBox1 600 by 400");
+  EXPECT_EQ(Item("UtilityFormSizePaintBox1").Caption(), "Picture 600 by 400 pixels");
   EXPECT_TRUE(Item("UtilityAnimationDelayNone").Checked());
   EXPECT_TRUE(Item("UtilityUnitsStandardMenu").Checked());
   EXPECT_FALSE(Item("UtilityUnitsMetricMenu").Checked());

@@ -7,6 +7,7 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "analyses/setup/forms/ball_joint_form.h"
 #include "analyses/setup/forms/box_ratio_form.h"
@@ -237,4 +238,21 @@ TEST_F(UtilityWindow, TheCalculatorsOpenOnTheExampleValuesWithNoFileOpen) {
   Run(*window, "UtilityBoxRatioExample");
   EXPECT_THAT(seen, ElementsAre("Tire size     24.000 x     10.000", "   -1.000", "  -2.000", "  28.000",
                                 "Toe Measure   -0.978", "Z =   -1.157", "Steering Box Ratio"));
+}
+
+// The sizes the Form size menu names are the window's and the picture's as they stand when
+// the menu opens, after a resize that ran no command, in a user's words.
+TEST_F(UtilityWindow, FormSizeNamesThePicturesSizeAsTheMenuOpens) {
+  window->resize(1000, 700);
+  window->resize(1180, 760);
+  window->menuBar()->setActiveAction(window->Command("UtilitySubMenu"));
+  window->Menu("UtilitySubMenu")->setActiveAction(window->Command("UtilityFormSize"));
+  const QSize box = PaintBoxSize();
+  const std::string by = std::to_string(box.width()) + " by " + std::to_string(box.height());
+  EXPECT_EQ(window->Command("UtilityFormSizePaintBox1")->text().toStdString(), "Picture " + by + " pixels");
+  EXPECT_EQ(window->Command("UtilityFormSizeShowSize")->text().toStdString(),
+            "&Show size " + std::to_string(window->width()) + " by " + std::to_string(window->height()));
+  window->Menu("UtilityFormSize")->hide();
+  window->Menu("UtilitySubMenu")->hide();
+  window->menuBar()->setActiveAction(nullptr);
 }
