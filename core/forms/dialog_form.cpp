@@ -116,6 +116,8 @@ void TDialogForm::showEvent(QShowEvent* event) {
   platform::FitControls(*this, isMaximized() || TookFittedBounds() ? platform::tFitGrowth::KeepWindowSize
                                                                   : platform::tFitGrowth::GrowWindow);
   platform::KeepControlsFitted(*this);
+  // On the screen, title bar and all, and no larger than it: what does not fit is scrolled.
+  KeepOnAvailableArea(*this);
   FormShown();
 }
 
@@ -212,7 +214,7 @@ void TDialogForm::GrowToSizeGuard() {
 }
 
 void TDialogForm::WarnAboutMinimumSize() {
-  if (!warningArmed_ || inWarning_ || opening_) return;
+  if (!warningArmed_ || inWarning_ || opening_ || BeingFittedToScreen(*this)) return;
   if (width() >= warningSize_.width() && height() >= warningSize_.height()) return;
   inWarning_ = true;
   std::vector<std::string> lines = {
