@@ -43,7 +43,9 @@ void ShowProblem(const std::string& text) { platform::ShowMessage(text, platform
 
 void t3Dbody::SketchVectors(const t3Dpoint& a, const t3Dpoint& b, double amount, std::int32_t style,
                             std::int32_t colour, platform::Canvas& canvas) {
-  if (View.PassNplot != 1) {
+  // The assembly projects into box 1 or box 2 (the second file's box of a layout of two):
+  // its vectors go into the box it is drawn in. Another number names no box.
+  if (View.PassNplot != 1 && View.PassNplot != 2) {
     ShowProblem(platform::Lines(
         {"O_3body  SketchVectors  pointIII  PrimeNplot=" + std::to_string(View.PassNplot),
          "PrimeExtra=" + std::to_string(PrimeExtra), "Name_of_Body  " + Name,

@@ -1,9 +1,11 @@
 #include "core/forms/dialog_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QScreen>
 #include <algorithm>
 #include <string>
@@ -23,6 +25,33 @@ TDialogForm::FitBoundsSource& FitBounds() {
   static TDialogForm::FitBoundsSource source;
   return source;
 }
+
+// F1 in an open menu of the form: the topic of the item it rests on, else of the menu (its
+// own action's, then the menus' above it), else the form's.
+class tMenuHelp : public QObject {
+public:
+  static constexpr const char* kName = "MenusShowTheirHelp";
+  explicit tMenuHelp(TDialogForm& form) : QObject(&form), form_(form) { setObjectName(kName); }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!menu) return false;
+    int topic = 0;
+    if (const QAction* item = menu->activeAction()) topic = item->property(TDialogForm::kHelpContextProperty).toInt();
+    for (const QMenu* m = menu; topic <= 0 && m; m = qobject_cast<const QMenu*>(m->parent()))
+      topic = m->menuAction()->property(TDialogForm::kHelpContextProperty).toInt();
+    if (topic <= 0) topic = form_.HelpContext;
+    // The menus close as a user leaves them to read.
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    if (topic > 0) TDialogForm::ShowHelpTopic(topic);
+    return true;
+  }
+
+private:
+  TDialogForm& form_;
+};
 
 }  // namespace
 
@@ -111,11 +140,14 @@ void TDialogForm::showEvent(QShowEvent* event) {
   opening_ = false;
   HoldAnswersWhileBoxesAreRed(*this);
   KeepEnterOffTheButtons();
+  WatchMenusForF1();
   platform::JoinCaptionsToTheirControls(*this);
   // The controls take the room their texts need in the font of this machine.
   platform::FitControls(*this, isMaximized() || TookFittedBounds() ? platform::tFitGrowth::KeepWindowSize
                                                                   : platform::tFitGrowth::GrowWindow);
   platform::KeepControlsFitted(*this);
+  // On the screen, title bar and all, and no larger than it: what does not fit is scrolled.
+  KeepOnAvailableArea(*this);
   FormShown();
 }
 
@@ -198,6 +230,12 @@ void TDialogForm::keyPressEvent(QKeyEvent* event) {
   if (HelpContext > 0) ShowHelpTopic(HelpContext);
 }
 
+void TDialogForm::WatchMenusForF1() {
+  auto* help = findChild<tMenuHelp*>(tMenuHelp::kName, Qt::FindDirectChildrenOnly);
+  if (!help) help = new tMenuHelp(*this);
+  for (QMenu* menu : findChildren<QMenu*>()) menu->installEventFilter(help);
+}
+
 void TDialogForm::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   if (isVisible()) WarnAboutMinimumSize();
@@ -212,7 +250,7 @@ void TDialogForm::GrowToSizeGuard() {
 }
 
 void TDialogForm::WarnAboutMinimumSize() {
-  if (!warningArmed_ || inWarning_ || opening_) return;
+  if (!warningArmed_ || inWarning_ || opening_ || BeingFittedToScreen(*this)) return;
   if (width() >= warningSize_.width() && height() >= warningSize_.height()) return;
   inWarning_ = true;
   std::vector<std::string> lines = {

@@ -31,7 +31,9 @@ public:
 
   // The form's help topic (0: none); the Help button shows it. Controls with a topic
   // of their own carry it in the property below; F1 shows the focused control's topic,
-  // else the form's, and does nothing in a form without one.
+  // else the form's, and does nothing in a form without one. In an open menu of the form,
+  // F1 shows the topic of the item the menu rests on, else that of the menu (its own
+  // action's, or the menu above it), else the form's; the menus close first.
   int HelpContext = 0;
   static constexpr const char* kHelpContextProperty = "HelpContext";
 
@@ -121,6 +123,7 @@ private:
   // Enter, once the control with the focus has let it pass: see the head of this file.
   void PressEnter();
   void KeepEnterOffTheButtons();
+  void WatchMenusForF1();
   void RestoreState();
   void StoreState();
   std::string OwnBoundsKey() const;

@@ -10,6 +10,7 @@
 #include "core/text_routines.h"
 #include "platform/messages.h"
 #include "platform/paint_messages.h"
+#include "platform/qt/menu_shortcuts.h"
 
 namespace {
 
@@ -339,6 +340,12 @@ void TNumberEdit::Left() {
     emit EditEnded(value_);
   }
   if (held) held->Say();
+}
+
+bool TNumberEdit::event(QEvent* event) {
+  if (event->type() != platform::MenuShortcutComing()) return QLineEdit::event(event);
+  Left();
+  return true;
 }
 
 void TNumberEdit::SayRefusal() {

@@ -18,7 +18,8 @@
 // shows back in the box while the user types in it waits until the box is left. A box
 // whose range the form does not give takes the one its object name stands for
 // (QuantityOfBox). A button that takes or applies the form's values waits while a box is
-// red (core/forms/refused_boxes.h).
+// red (core/forms/refused_boxes.h). A shortcut of the window's menus pressed in the box
+// ends the edit as leaving the box does, before its item runs.
 
 #include <QColor>
 #include <QLineEdit>
@@ -102,6 +103,11 @@ signals:
   // said in the one box of the edit, with what the forms said while it lasted. Leaving a
   // box nobody typed into, or one whose text was refused, is no such end.
   void EditEnded(double value);
+
+protected:
+  // A shortcut of the window's menus is about to run its item: the edit ends first, as
+  // leaving the box ends it (platform/qt/menu_shortcuts.h).
+  bool event(QEvent* event) override;
 
 private:
   class tHeldMessages;

@@ -33,6 +33,7 @@
 #include "mainwindow/shell/logo_drawing.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/menu_shortcuts.h"
 #include "platform/qt/painter_canvas.h"
 
 namespace {
@@ -89,6 +90,9 @@ TMultiZep::TMultiZep(QWidget* parent) : TDialogForm(parent) {
   BuildControls();
   ConnectCommands();
   ExplainUnbuiltItems();
+  // Its menus' keys (the cursor's arrows, the range's letters) run their items whatever box
+  // has the focus.
+  platform::GiveMenuShortcutsPrecedence(*this);
 }
 
 TMultiZep::~TMultiZep() {

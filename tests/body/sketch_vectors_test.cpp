@@ -102,9 +102,19 @@ TEST_F(VectorSketch, BarPenWidensWithTheBox) {
   }
 }
 
+TEST_F(VectorSketch, ABodyDrawnInTheSecondBoxSketchesItsVectorsThereWithoutAWord) {
+  ScopedScriptedMessages messages;
+  SetBox(2, 10, 340, 410, 640);
+  body.View.PassNplot = 2;
+  body.SketchVectors(At(0, 0), At(-1, 0), 0, 0, 4, canvas);
+  EXPECT_THAT(messages->Messages(), IsEmpty());
+  EXPECT_EQ(body.View.PassNplot, 2);
+  EXPECT_THAT(canvas.CallsOf("LineTo"), ElementsAre(LineCall(210, 490, 210, 490, "255,0,0/3/Solid")));
+}
+
 TEST_F(VectorSketch, BadSettingsAreReportedRepairedAndKept) {
   ScopedScriptedMessages messages;
-  body.View.PassNplot = 2;
+  body.View.PassNplot = 3;
   body.View.SpinPass = 1500;
   body.SketchVectors(At(0, 0), At(0, 0), 10, 0, 4, canvas);
   EXPECT_EQ(body.View.PassNplot, 1);
@@ -112,7 +122,7 @@ TEST_F(VectorSketch, BadSettingsAreReportedRepairedAndKept) {
   const auto texts = messages->Messages();
   ASSERT_THAT(texts, SizeIs(3));
   EXPECT_EQ(texts[0],
-            "O_3body  SketchVectors  pointIII  PrimeNplot=2\nPrimeExtra=-999\nName_of_Body  Vehicle\nNumberParts   -1\n"
+            "O_3body  SketchVectors  pointIII  PrimeNplot=3\nPrimeExtra=-999\nName_of_Body  Vehicle\nNumberParts   -1\n"
             "MaximumParts  4\nNumberGlobal  -1\nMaximumGlobal 4");
   EXPECT_EQ(texts[1],
             "O_3body  SketchVector  ANGLES for Name_of_Body Vehicle\nBodyRotation       0.000\n"

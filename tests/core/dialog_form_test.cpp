@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -248,5 +250,44 @@ TEST(DialogForm, F1ShowsTheHelpOfTheFocusedControlOrOfTheFormAndNothingWhereTher
     const std::vector<int> expected = formTopic ? std::vector<int>{7, 42} : std::vector<int>{7};
     EXPECT_EQ(topics, expected) << formTopic;
   }
+  TDialogForm::InstallHelpHandler(std::move(previous));
+}
+
+// An open menu of the form: F1 on an item with a topic of its own shows it; on another
+// item, the menu's; in a menu without one, the form's. The menu closes first.
+TEST(DialogForm, F1InAnOpenMenuShowsTheItemsTopicElseTheMenusElseTheForms) {
+  std::vector<int> topics;
+  auto previous = TDialogForm::InstallHelpHandler([&](int topic) {
+    topics.push_back(topic);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu stands over the topic";
+  });
+  ScopedFormScript driver([&](QDialog& dialog) {
+    auto* bar = dialog.findChild<QMenuBar*>();
+    QMenu* options = bar->findChild<QMenu*>("Options");
+    QMenu* combos = bar->findChild<QMenu*>("Combos");
+    const auto f1 = [](QMenu& menu, QAction* on) {
+      menu.popup({0, 0});
+      menu.setActiveAction(on);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+      QApplication::sendEvent(&menu, &press);
+      EXPECT_FALSE(menu.isVisible());
+    };
+    f1(*options, options->actions().at(0));
+    f1(*options, options->actions().at(1));
+    f1(*combos, combos->actions().at(0));
+    dialog.close();
+  });
+  TSampleForm form;
+  auto* bar = new QMenuBar(&form);
+  QMenu* options = bar->addMenu("&Options");
+  options->setObjectName("Options");
+  options->menuAction()->setProperty(TDialogForm::kHelpContextProperty, 9);
+  options->addAction("Debug")->setProperty(TDialogForm::kHelpContextProperty, 7);
+  options->addAction("Files");
+  QMenu* combos = bar->addMenu("&Combos");
+  combos->setObjectName("Combos");
+  combos->addAction("1 combo");
+  platform::ShowModal(form);
+  EXPECT_EQ(topics, (std::vector<int>{7, 9, 42}));
   TDialogForm::InstallHelpHandler(std::move(previous));
 }

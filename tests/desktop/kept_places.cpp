@@ -1,10 +1,15 @@
 #include "tests/desktop/kept_places.h"
 
+#include <QAction>
+
 #include "core/form_state_strings.h"
 #include "core/forms/dialog_form.h"
 #include "mainwindow/compute/solved_vehicle_drawing.h"
+#include "mainwindow/forms/main_form.h"
+#include "platform/messages.h"
 #include "platform/program_state.h"
 #include "suspension/unit_computation.h"
+#include "tests/support/form_driver.h"
 #include "tests/support/installed_dialogs.h"
 
 namespace desktop {
@@ -40,6 +45,42 @@ std::string CopiedInto(const std::filesystem::path& folder, const std::string& f
   const std::filesystem::path copy = folder / std::filesystem::path(file).filename();
   std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
   return copy.string();
+}
+
+void ChooseEitherWay(TMainForm& window, const std::string& item, const std::function<bool(const QDialog&)>& wanted,
+                     const std::function<void(QDialog&)>& script, const std::function<void()>& after) {
+  for (const bool flip : {false, true}) {
+    QAction* action = window.Command(item.c_str());
+    if (!action || !action->isEnabled()) return;
+    installed_dialogs::tEitherAnswer answers;
+    answers.Flip = flip;
+    bool reached = false;
+    {
+      platform::ScopedMessageRoute route(answers);
+      testing_support::ScopedFormScript run([&](QDialog& form) {
+        if (!reached && wanted(form)) reached = true, answers.Flip = false;
+        script(form);
+      });
+      action->trigger();
+    }
+    if (after) after();
+    if (reached || answers.Questions == 0) return;
+  }
+}
+
+bool EndsTheProgram(const std::string& item) { return item == "FilesExitMenu" || item == "QuitQuit"; }
+
+std::vector<installed_dialogs::tServingCar> CarsOfTheItems(const std::string& folder) {
+  std::vector<installed_dialogs::tServingCar> cars;
+  for (const installed_dialogs::tServingCar& car : installed_dialogs::ServingCars())
+    if (!car.Rear.empty()) cars.push_back(car);
+  cars.push_back({installed_dialogs::TestCarPath("four_link_panhard_rear.gem")});
+  const std::filesystem::path copies = std::filesystem::path(folder) / "item-cars";
+  for (installed_dialogs::tServingCar& car : cars) {
+    car.File = CopiedInto(copies, car.File);
+    if (!car.Rear.empty()) car.Rear = CopiedInto(copies, car.Rear);
+  }
+  return cars;
 }
 
 }  // namespace desktop

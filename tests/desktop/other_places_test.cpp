@@ -20,8 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPoint>
-#include <QProcess>
-#include <QTest>
 
 #include "core/forms/paint_box.h"
 #include "dataanalysis/forms/zep_form.h"
@@ -91,8 +89,8 @@ bool MapOpen(TMainForm& window, const tFiles& files) {
 }
 
 // A box drawn on the main paint box with the left button held, across its middle, as a hand
-// draws it.
-void DrawMouseBox(TMainForm& window) {
+// draws it, drawn again until `drawn` says the program had it.
+void DrawMouseBox(TMainForm& window, const std::function<bool()>& drawn) {
   TPaintBox& box = *window.PaintBox1;
   const auto at = [&](double part) {
     const QPoint p =
@@ -100,7 +98,7 @@ void DrawMouseBox(TMainForm& window) {
     return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.05"};
   };
   const QStringList drag = at(0.35) + QStringList{"mousedown", "1"} + at(0.5) + at(0.65) + QStringList{"mouseup", "1"};
-  EXPECT_EQ(QProcess::execute("xdotool", drag), 0);
+  EXPECT_TRUE(ByHand(drag, drawn)) << "the mouse box was never drawn";
 }
 
 // The forms that only a path of their own opens, each with the reason.
@@ -116,8 +114,7 @@ std::vector<tOpening> OwnOpenings() {
        [](TMainForm& window, const tFiles&, const tScript& shown) {
          bool opened = false;
          ScopedFormScript run([&](QDialog& form) { opened = true, shown(form); });
-         DrawMouseBox(window);
-         for (int wait = 0; wait < 200 && !opened; ++wait) QTest::qWait(5);
+         DrawMouseBox(window, [&opened] { return opened; });
        }},
       // The sorted tables of a ride and roll grid open its contour plots by their Display
       // button, which waits for a table to be made.

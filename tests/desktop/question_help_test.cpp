@@ -10,10 +10,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
-#include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,34 +28,15 @@
 #include "platform/program_paths.h"
 #include "platform/qt/message_boxes.h"
 #include "suspension/unit_computation.h"
+#include "tests/desktop/settled_places.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/serving_cars.h"
 #include "tests/support/temp_folder.h"
 
 using namespace installed_dialogs;
+using desktop::ClickByHand;
 
 namespace {
-
-// Waits, the program's loop running, until the window is shown framed and stands still.
-void WaitUntilSettled(QWidget& window) {
-  QRect last;
-  int still = 0;
-  for (int wait = 0; wait < 1000 && still < 3; ++wait) {
-    QTest::qWait(5);
-    const QWindow* handle = window.windowHandle();
-    const QRect now = handle ? handle->frameGeometry() : QRect();
-    still = handle && handle->isExposed() && now == last && now != handle->geometry() ? still + 1 : 0;
-    last = now;
-  }
-}
-
-// Presses the button as a hand does: the pointer on its middle, a click.
-void ClickByHand(QAbstractButton& button) {
-  WaitUntilSettled(*button.window());
-  const QPoint at = button.mapToGlobal(button.rect().center());
-  const QStringList click{"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.05", "click", "1"};
-  EXPECT_EQ(QProcess::execute("xdotool", click), 0);
-}
 
 // The user at the desktop: what each window that opens is, in order, and what the user does
 // with it. The question under test gets Help first, then, once its topic has been read and

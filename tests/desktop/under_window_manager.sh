@@ -2,8 +2,14 @@
 # Runs a command on an X server of its own with a window manager, as on a user's desktop:
 # Xvfb on a display that is free when it starts, and openbox, which frames and places the
 # windows. What only a window manager shows (frames, the places of windows) is tested here.
-#   tests/desktop/under_window_manager.sh <command> [arguments]
+#   tests/desktop/under_window_manager.sh [--screen WIDTHxHEIGHT] <command> [arguments]
+# The screen is 1600 by 1000 pixels unless --screen names another size.
 set -euo pipefail
+screen=1600x1000
+if [ "${1:-}" = --screen ]; then
+  screen=$2
+  shift 2
+fi
 work=$(mktemp -d)
 cleanup() {
   [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
@@ -14,7 +20,7 @@ cleanup() {
 trap cleanup EXIT
 
 # The server writes the number of the display it found free once it listens.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/server.log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/server.log" &
 server=$!
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break

@@ -66,31 +66,6 @@ struct tOpening {
   }
 };
 
-// Chooses the main window's item as a user does, every form it shows handed to the script,
-// as the test's handler answers its questions; where that showed no form `wanted` takes and
-// the item asked, once more with the other answers (the wanted form's own questions as
-// asked). `after` follows each choice.
-void ChooseEitherWay(TMainForm& window, const std::string& item, const std::function<bool(const QDialog&)>& wanted,
-                     const std::function<void(QDialog&)>& script, const std::function<void()>& after = {}) {
-  for (const bool flip : {false, true}) {
-    QAction* action = window.Command(item.c_str());
-    if (!action || !action->isEnabled()) return;
-    tEitherAnswer answers;
-    answers.Flip = flip;
-    bool reached = false;
-    {
-      platform::ScopedMessageRoute route(answers);
-      testing_support::ScopedFormScript run([&](QDialog& form) {
-        if (!reached && wanted(form)) reached = true, answers.Flip = false;
-        script(form);
-      });
-      action->trigger();
-    }
-    if (after) after();
-    if (reached || answers.Questions == 0) return;
-  }
-}
-
 // Opens the dialog as the user does and hands it and every form it opens to the script.
 void OpenDialog(const tOpening& opening, TMainForm& window, const std::function<void(QDialog&)>& script) {
   if (opening.Item.empty()) {
@@ -164,9 +139,6 @@ std::vector<tOpening> FormsItsButtonsOpen(const tOpening& dialog, TMainForm& win
   return found;
 }
 
-// The items a walk leaves alone: those that end the program.
-bool EndsTheProgram(const std::string& item) { return item == "FilesExitMenu" || item == "QuitQuit"; }
-
 // The forms that keep a place which the items open, by the items that open them (a form
 // an item shows before, such as the limits of a sweep, closed unanswered; an item that
 // asks is tried with either answer). A car an item closes is opened again for the next.
@@ -197,23 +169,6 @@ struct tLeft {
 };
 
 using WindowPlaces = ProgramWindowTest;
-
-// The cars on which the main window's items are tried, beside the dialogs of the registry
-// (which have cars of their own): a front with a rear beside it, and a solid rear axle
-// alone, whose file's items are its own. The items save and write beside the files they
-// open: each car is a copy in `folder`.
-std::vector<tServingCar> CarsOfTheItems(const std::string& folder) {
-  std::vector<tServingCar> cars;
-  for (const tServingCar& car : ServingCars())
-    if (!car.Rear.empty()) cars.push_back(car);
-  cars.push_back({TestCarPath("four_link_panhard_rear.gem")});
-  const std::filesystem::path copies = std::filesystem::path(folder) / "item-cars";
-  for (tServingCar& car : cars) {
-    car.File = CopiedInto(copies, car.File);
-    if (!car.Rear.empty()) car.Rear = CopiedInto(copies, car.Rear);
-  }
-  return cars;
-}
 
 // The forms in shards: CTest runs each shard on an X server of its own, side by side.
 constexpr int kShards = 8;

@@ -97,6 +97,10 @@ void Walk(const QWidget& container, const QWidget& form, std::vector<tLayoutFaul
     if (const auto* label = qobject_cast<const QLabel*>(&control);
         label && !label->buddy() && label->textFormat() != Qt::RichText && label->text().contains('&'))
       faults.push_back({PathOf(control, form), "ampersand", label->text().toStdString()});
+    // A caption the design left at its control's name ("Portion0baseLabel").
+    if (const auto* label = qobject_cast<const QLabel*>(&control);
+        label && !label->objectName().isEmpty() && label->text() == label->objectName())
+      faults.push_back({PathOf(control, form), "its own name", label->text().toStdString()});
     if (placedByHand && !container.rect().contains(bounds))
       faults.push_back({PathOf(control, form), "outside",
                         "at " + std::to_string(bounds.x()) + "," + std::to_string(bounds.y()) + " " +

@@ -1,9 +1,10 @@
 #pragma once
 // What a person sees wrong in a form as it stands: a control whose text does not fit it
 // (its size hint is larger than it is), two visible controls of one parent on top of each
-// other, a control lying outside its parent, a label that shows a literal '&', and a form
-// smaller than the minimum its own size guard names. Judged by the controls' own size
-// hints in the font they draw with, never by pixel positions a test restates.
+// other, a control lying outside its parent, a label that shows a literal '&' or its own
+// object name, and a form smaller than the minimum its own size guard names. Judged by the
+// controls' own size hints in the font they draw with, never by pixel positions a test
+// restates.
 
 #include <QSize>
 #include <QWidget>
@@ -14,7 +15,8 @@ namespace testing_support {
 
 struct tLayoutFault {
   std::string Control;  // the control's path of object names from the form
-  std::string What;     // "cut", "overlaps <sibling>", "outside", "ampersand", "below minimum"
+  std::string What;     // "cut", "overlaps <sibling>", "outside", "ampersand", "its own name",
+                        // "below minimum"
   std::string Detail;   // sizes, texts
 };
 

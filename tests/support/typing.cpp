@@ -1,6 +1,8 @@
 #include "tests/support/typing.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace testing_support {
@@ -52,6 +54,21 @@ void ClickWithTheMouse(QAbstractButton& button) {
 void PressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QApplication::setActiveWindow(widget.window());
   QTest::keyClick(&widget, key, modifiers);
+}
+
+void PressShortcut(QWidget& widget, const QKeySequence& keys) {
+  const QKeyCombination key = keys[0];
+  PressKey(widget, key.key(), key.keyboardModifiers());
+}
+
+bool MenuItemReachable(const QAction& item) {
+  if (!item.isVisible() || !item.isEnabled()) return false;
+  for (const QObject* holder : item.associatedObjects()) {
+    if (qobject_cast<const QMenuBar*>(holder)) return true;
+    if (const auto* menu = qobject_cast<const QMenu*>(holder); menu && MenuItemReachable(*menu->menuAction()))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace testing_support

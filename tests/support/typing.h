@@ -5,6 +5,8 @@
 // A button is pressed the same way, by the mouse or a key.
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QString>
 
@@ -20,6 +22,10 @@ void ClickWithTheMouse(QAbstractButton& button);
 // Presses and releases a key (with its modifiers) in the widget, as a user does: a
 // shortcut of its window reacts to it.
 void PressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Presses the first key of the sequence (a menu item's shortcut) in the widget the same way.
+void PressShortcut(QWidget& widget, const QKeySequence& keys);
+// Whether a user reaches the menu item: it and every menu above it shown and enabled.
+bool MenuItemReachable(const QAction& item);
 
 // The message loop comes round, as it does between a user's keys: the windows paint, and
 // what a paint arranged to say once it had ended is said.

@@ -136,7 +136,9 @@ void TEditCompoundForm::BuildRows() {
     row.ZeroEdit = NamedNumberEdit(row.Panel, p + "ZeroEdit", {52, 2, 80, 21});
     row.TargetEdit = NamedNumberEdit(row.Panel, p + "TargetEdit", {136, 2, 80, 21});
     row.ForceEdit = NamedNumberEdit(row.Panel, RateEditName(n), {220, 2, 72, 21});
-    row.BaseLabel = NamedLabel(row.Panel, p + "baseLabel", p + "baseLabel", {296, 4, 84, 18});
+    // The column keeps its place and head; a portion has no base rate apart from the rate
+    // it shows beside it, so its cell stays empty rather than show the control's name.
+    row.BaseLabel = NamedLabel(row.Panel, p + "baseLabel", "", {296, 4, 84, 18});
     row.NameEdit = new QLineEdit(row.Panel);
     row.NameEdit->setObjectName(p + "nameEdit");
     row.NameEdit->setGeometry(386, 2, 96, 21);

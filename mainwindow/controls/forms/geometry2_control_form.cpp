@@ -34,6 +34,7 @@ constexpr int kTabExtra = 32;
 constexpr int kScreenBottomGap = 100;
 constexpr int kNoPageHelp = 2100;
 constexpr int kOptionsMenuHelp = 2101;
+constexpr int kDebugHelp = 2120;
 constexpr int kMiscPage = 13;
 
 const char* const kTabCaptions[] = {"Files",    "Values",    "Solid_Model", "Sketch",    "Screen Layout",
@@ -146,6 +147,7 @@ void TGeometry2controlForm::BuildMenus() {
   }
   QAction* debug = options->addAction("Debug");
   debug->setObjectName("OptionsDebug");
+  debug->setProperty(kHelpContextProperty, kDebugHelp);
   connect(debug, &QAction::triggered, this, &TGeometry2controlForm::OptionsDebugClick);
 
   QMenu* combinations = MainMenu->addMenu("&Combinations");

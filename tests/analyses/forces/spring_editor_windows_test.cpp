@@ -225,6 +225,8 @@ TEST_F(SpringEditorWindows, TheCompoundEditorEditsACopyThatOnlyAcceptGivesBack) 
     EXPECT_EQ(LabelText(compound, "OptionLabel"), "Right Springs");
     EXPECT_EQ(Child<QLineEdit>(compound, "Portion1TargetEdit").text(), "    25.000");
     EXPECT_EQ(Child<QLineEdit>(compound, "Portion1forceEdit").text(), "     150.0");
+    for (const QLabel* label : compound.findChildren<QLabel*>())
+      EXPECT_NE(label->text(), label->objectName()) << "a label shows its control's name";
     Type(compound, "Portion3ZeroEdit", "25");
     Type(compound, "Portion3TargetEdit", "30");
     Type(compound, "Portion3forceEdit", "200");
