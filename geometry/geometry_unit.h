@@ -90,9 +90,9 @@ public:
   // The record no longer stands for the bytes of a file on disk (it was reloaded from a
   // copy): it differs from it until it is saved.
   void ForgetSavedFile() { savedText_.clear(); }
-  // A design started from a template carries the template's name until it is saved under
-  // a name of its own: a save under the template's name is refused with a message, so the
-  // template stays as shipped.
+  // A design started from a file that ships with the program (geometry/new_design.h)
+  // carries that file's name until it is saved under a name of its own: a save under the
+  // shipped name is refused with a message, so the shipped file stays as it came.
   void StartNewDesign() { newDesign_ = true; }
   bool IsNewDesign() const { return newDesign_; }
   std::string GetFileName() const;
