@@ -156,16 +156,6 @@ std::string tGeometryUnit::SaveQuestion(int fileNumber) const {
   return "";
 }
 
-bool tGeometryUnit::WarnAboutSaveClose(int fileNumber) {
-  Trace("O_GEOMTY  tGeometryUnit.WarnAboutSaveClose");
-  const std::string question = SaveQuestion(fileNumber);
-  if (question.empty()) return false;
-  if (!platform::AskYesNo(question)) return true;
-  // At close a refused overwrite still saves the work beside the file.
-  SaveGeometryFile(record_->Suspension_File_Name, false, true, false);
-  return false;
-}
-
 void tGeometryUnit::SaveGeometryDataName(const std::string& fileName) {
   Trace("O_GEOMTY  tGeometryUnit.SaveGeometryDataName");
   record_->Suspension_File_Name = fileName;

@@ -71,10 +71,9 @@ public:
   // "<name>Close.gem" when the user refuses to overwrite; userCoordinates shifts the
   // points by the origin.
   bool SaveGeometryFile(const std::string& fileName, bool tempCopy, bool closeName, bool userCoordinates);
-  // Offers to save a changed (or old-format) file; true when it was left unsaved.
-  bool WarnAboutSaveClose(int fileNumber);
   // The question that offers the file for saving as file number `fileNumber`: for a
   // changed file, or one read from the old format and not yet saved; "" for neither.
+  // Leaving the program and every Close ask it (mainwindow/results/open_file_kinds.h).
   std::string SaveQuestion(int fileNumber) const;
   void SaveGeometryDataName(const std::string& fileName);
   // Whether a save would write other bytes than the file held when it was last read or

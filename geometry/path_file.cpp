@@ -176,12 +176,3 @@ bool tPathData::SavePathData(const std::string& fileName, bool SaveAs) {
 std::string tPathData::SaveQuestion() const {
   return "Do you want to SAVE the Path file " + TrimTrailingBlanks(Data.FileName);
 }
-
-bool tPathData::WarnAboutSave() {
-  if (!Changed) return false;
-  if (platform::AskYesNo(SaveQuestion())) {
-    SavePathData("", false);
-    return false;
-  }
-  return true;
-}
