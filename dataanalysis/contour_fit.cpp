@@ -192,15 +192,21 @@ void tContourFit::ComputeViewing() {
   FormulaText = RealToText10(Cosine) + " * Ride  +  " + RealToText10(Sine) + " * Roll";
 }
 
+bool tContourFit::Computed(std::int32_t point) { return !IsNoValue(ValueAt(Data, point, FitVariable)); }
+
 void tContourFit::AnalyzeTerms() {
   if (!PlotFlag) return;
   const std::int32_t last = Data.GetNumberPoints();
   const std::int32_t first = std::max(Data.GetFirstPoint(), 0);
-  const int n = last - first + 1;
-  PointsText = std::to_string(std::max(n, 0)) + " points";
-  if (n <= 0 || FitVariable < 0 || FitVariable > Data.GetVectorLength()) return;
+  PointsText = std::to_string(std::max(last - first + 1, 0)) + " points";
+  if (last < first || FitVariable < 0 || FitVariable > Data.GetVectorLength()) return;
+  // The terms are judged over the positions whose value was computed.
+  int n = 0;
+  for (std::int32_t p = first; p <= last; ++p) n += Computed(p) ? 1 : 0;
+  if (n <= 0) return;
   double mx = 0, my = 0, mx2 = 0, my2 = 0;
   for (std::int32_t p = first; p <= last; ++p) {
+    if (!Computed(p)) continue;
     const double x = ValueAt(Data, p, 0), y = ValueAt(Data, p, RollElement);
     mx += x;
     my += y;
@@ -214,6 +220,7 @@ void tContourFit::AnalyzeTerms() {
   std::array<double, ContourFitTerms> sumZT{}, sumTT{};
   double sumZZ = 0.0;
   for (std::int32_t p = first; p <= last; ++p) {
+    if (!Computed(p)) continue;
     const double x = ValueAt(Data, p, 0), y = ValueAt(Data, p, RollElement), z = ValueAt(Data, p, FitVariable);
     const double dx = x - mx, dy = y - my;
     const double t[ContourFitTerms] = {1.0, dx, dy, x * x - mx2, y * y - my2, dx * dy};
@@ -256,6 +263,7 @@ bool tContourFit::PerformFit(bool fromMenu) {
   regression.NameDependent(1, "Depen");
   const std::int32_t first = std::max(Data.GetFirstPoint(), 0), last = Data.GetNumberPoints();
   for (std::int32_t p = first; p <= last; ++p) {
+    if (!Computed(p)) continue;  // a position that did not close is no data of the fit
     const double ride = ValueAt(Data, p, 0), roll = ValueAt(Data, p, RollElement);
     int i = 0;
     for (int k = 0; k < ContourFitTerms; ++k)
@@ -284,16 +292,20 @@ bool tContourFit::PerformFit(bool fromMenu) {
     }
   }
   double sum = 0.0, sumSq = 0.0;
+  int errors = 0;
   const bool store = !fromMenu && StoreVariable >= 0 && StoreVariable <= Data.GetVectorLength();
   for (std::int32_t p = first; p <= last; ++p) {
     const double ride = ValueAt(Data, p, 0), roll = ValueAt(Data, p, RollElement);
     const double fit = EvaluateFit(ride, roll);
-    const double error = ValueAt(Data, p, FitVariable) - fit;
     if (store) Data.StoreVectorValue(p, StoreVariable, fit);
+    // The errors are over the computed values: the fit has none to miss elsewhere.
+    if (!Computed(p)) continue;
+    const double error = ValueAt(Data, p, FitVariable) - fit;
     sum += error;
     sumSq += error * error;
+    ++errors;
   }
-  const int n = std::max(last - first + 1, 1);
+  const int n = std::max(errors, 1);
   StDevError = std::sqrt(sumSq / n);
   AvgError = sum / n;
   FitStatistics = "St Dev error is " + RealToText10(StDevError) + "  AvgError is " + RealToText10(AvgError);
@@ -323,7 +335,7 @@ void tContourFit::ShowCursorValue() {
       value = ValueAt(Data, p, FitVariable);
     }
   }
-  if (found) CursorValueText = Data.GetVariableName(FitVariable) + " " + RealToText10(value);
+  if (found) CursorValueText = Data.GetVariableName(FitVariable) + " " + ResultText10(value);
 }
 
 // ---- drawing ----
@@ -336,6 +348,8 @@ void tContourFit::PreparePlot(int width, int height, platform::Canvas& canvas) {
   const std::int32_t viewing = ViewingVariable >= 0 ? ViewingVariable : 0;
   bool started = false;
   for (std::int32_t p = first; p <= last; ++p) {
+    // The levels span the computed values; a position without one is left out of the plot.
+    if (!Computed(p)) continue;
     const double ride = ValueAt(Data, p, 0), roll = ValueAt(Data, p, RollElement);
     const double v = ValueAt(Data, p, viewing), z = ValueAt(Data, p, FitVariable);
     const double m = Cosine * ride - Sine * roll, e = Cosine * roll + Sine * ride;
@@ -355,6 +369,7 @@ void tContourFit::PreparePlot(int width, int height, platform::Canvas& canvas) {
     eMin_ = std::min(eMin_, e);
     eMax_ = std::max(eMax_, e);
   }
+  if (!started) return;  // no computed value: nothing to plot
   ZMinimum = zMin_;
   ZMaximum = zMax_;
   // Every value the same: the levels have no spread to divide, and the cells one colour.
@@ -497,6 +512,7 @@ void tContourFit::DrawContourPlot(int width, int height, platform::Canvas& canva
   for (std::int32_t p = first; p <= last; ++p) {
     const double ride = ValueAt(Data, p, 0), roll = ValueAt(Data, p, RollElement);
     const double z = ValueAt(Data, p, FitVariable);
+    if (IsNoValue(z)) continue;  // no value, no cell
     const auto at = PixelOf(ride, roll, width, height);
     const int level = LevelOf(z);
     const platform::Color color = ContourLevelColor(level);

@@ -80,6 +80,9 @@ public:
   bool FlatValues = false;
 
 private:
+  // Whether the fitted result was computed at point P: a position that did not close is no
+  // data of the fit, its errors, the terms' slopes or the plot's levels.
+  bool Computed(std::int32_t point);
   void ClearPlotArea(int width, int height, platform::Canvas& canvas) const;
   void DrawValueAxis(int width, int height, platform::Canvas& canvas) const;
   void DrawContourLevel(double level, int width, int height, bool onFit, platform::Canvas& canvas);

@@ -92,6 +92,14 @@ bool tLeastSquaresFit::PassesSieve(std::int32_t point) {
   return FitSieveSign < 0 ? v <= FitSieveValue : v >= FitSieveValue;
 }
 
+bool tLeastSquaresFit::IndependentComputed(std::int32_t point) {
+  return !IsNoValue(XValue(point)) && (SecondVar < 0 || !IsNoValue(FitData.GetVectorValue(point, SecondVar)));
+}
+
+bool tLeastSquaresFit::Computed(std::int32_t point) {
+  return IndependentComputed(point) && !IsNoValue(FitData.GetVectorValue(point, DependentVar));
+}
+
 tLeastSquaresFit::Model tLeastSquaresFit::CurrentModel() const {
   if (SecondVar >= 0) return Model::Plane;
   if (CubicTerm) return Model::Cubic;
@@ -166,12 +174,16 @@ void tLeastSquaresFit::ComputeFit() {
 
   std::int32_t total = 0, passed = 0;
   FitPoints = 0;
+  bool extremes = false;
   for (std::int32_t p = PlotBegin; p <= PlotEnd; ++p) {
+    // A position not computed gives neither an extreme of the plot nor a point of the fit.
+    if (!Computed(p)) continue;
     const double x = XValue(p);
     const double y = FitData.GetVectorValue(p, DependentVar);
-    if (p == PlotBegin) {
+    if (!extremes) {
       XMinimum = XMaximum = x;
       YMinimum = YMaximum = y;
+      extremes = true;
     } else {
       if (x < XMinimum) XMinimum = x;
       if (x > XMaximum) XMaximum = x;
@@ -362,18 +374,25 @@ void tLeastSquaresFit::DrawFit(platform::Canvas& canvas, int width, int height) 
   double sum = 0.0, sumSq = 0.0;
   std::int32_t n = 0;
   std::vector<platform::CanvasPoint> curve;
+  const bool results = ResultsVar >= 0 && ElementValid(ResultsVar);
   for (std::int32_t p = FitStart; p <= FitFinish; ++p) {
     if (!PassesSieve(p)) continue;
+    // Without its independent values the fit has no value at the position.
+    if (!IndependentComputed(p)) {
+      if (results) FitData.StoreVectorValue(p, ResultsVar, tRealDataArray::MissingValue);
+      continue;
+    }
     const double x = XValue(p);
     const double s = SecondVar >= 0 ? FitData.GetVectorValue(p, SecondVar) : 0.0;
     const double y = FitData.GetVectorValue(p, DependentVar);
     const double f = FittedValue(x, s);
-    if (ResultsVar >= 0 && ElementValid(ResultsVar)) FitData.StoreVectorValue(p, ResultsVar, f);
+    if (results) FitData.StoreVectorValue(p, ResultsVar, f);
+    curve.push_back(pixelOf(p, f));
+    if (IsNoValue(y)) continue;  // no error where the data has no value
     const double r = y - f;
     sum += r;
     sumSq += r * r;
     ++n;
-    curve.push_back(pixelOf(p, f));
   }
   if (curve.size() >= 2) canvas.Polyline(curve);
   canvas.pen.color = platform::colors::Black;
@@ -410,9 +429,11 @@ void tLeastSquaresFit::Verify() {
     tSimpleCorrelation correlation;
     correlation.Init();
     for (std::int32_t p = FitStart; p <= FitFinish; ++p) {
+      const double value = FitData.GetVectorValue(p, k);
+      if (!Computed(p) || IsNoValue(value)) continue;
       const double s = SecondVar >= 0 ? FitData.GetVectorValue(p, SecondVar) : 0.0;
       const double residual = FitData.GetVectorValue(p, DependentVar) - FittedValue(XValue(p), s);
-      correlation.AddPair(residual, FitData.GetVectorValue(p, k));
+      correlation.AddPair(residual, value);
     }
     double meanR = 0, meanK = 0, sdR = 1, sdK = 1, r = 0, slope = 0;
     if (!correlation.Compute(meanR, meanK, sdR, sdK, r, slope)) continue;

@@ -5,7 +5,10 @@
 // middle of the fit range) or a plane, with or without a constant. The fit holds a shallow
 // copy of the feature file: the fitted values it writes into a results channel are seen
 // by the window and the caller. Nothing is written while choices change, only when the
-// plot is drawn with a results channel chosen.
+// plot is drawn with a results channel chosen. A position whose dependent, independent or
+// second value was not computed (the no-value mark) is no data: the fit, its means, the
+// extremes of the plot and the errors are over the computed positions only, and the
+// results channel holds the mark where the fit has no independent value.
 
 #include <array>
 #include <cstdint>
@@ -89,6 +92,10 @@ public:
   double XValue(std::int32_t point);
   // Whether point P passes the sieve (a value on the threshold passes either way).
   bool PassesSieve(std::int32_t point);
+  // Whether the independent (and second) values of point P were computed, and with them
+  // the dependent value too.
+  bool IndependentComputed(std::int32_t point);
+  bool Computed(std::int32_t point);
   // The fitted value at x (and s for the plane) with the last coefficients.
   double FittedValue(double x, double s) const;
   // The fit and its texts (refit).

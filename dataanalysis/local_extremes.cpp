@@ -66,6 +66,9 @@ private:
 
   void Step(std::int32_t i) {
     const double v = data_.GetVectorValue(i, s_.Variable);
+    // A position that was not computed is no value: it neither starts, deepens nor ends an
+    // excursion (the mark would be the deepest valley of every channel).
+    if (IsNoValue(v)) return;
     if (!Beyond(v, s_.LimitValue)) {
       if (open_ && BackPastReset(v)) Close(i);
     } else if (!open_) {

@@ -4,7 +4,8 @@
 // less, or for valleys more, a percentage of it), listed with the time and value of its
 // extreme, its duration and the distance there. The listing goes to the bookmark store's
 // ListAreaLines and the window's list box, a summary panel is drawn in the list area, and
-// a search on the feature file turns its extremes into bookmarks.
+// a search on the feature file turns its extremes into bookmarks. A value that was not
+// computed (the no-value mark) is passed over.
 
 #include <cstdint>
 #include <string>

@@ -21,8 +21,13 @@ namespace {
 
 constexpr std::int32_t kStatisticsPathLength = 23;
 
-std::string Eight(double value) { return FixedPointText(value, 8, 3).substr(0, 8); }
+// A value in 8 characters with 3 decimals, N/A for one that was not computed.
+std::string Eight(double value) { return ResultText(value, 8, 3).substr(0, 8); }
 std::string Width(std::int32_t n, int width) { return IntegerText(n, width); }
+// The point of an extreme; N/A when there is none (no computed value).
+std::string PointText(std::int32_t point, int width) {
+  return point >= 0 ? IntegerText(point, width) : ResultText(tRealDataArray::MissingValue, width, 0);
+}
 
 // The element of the feature variable in file f; element 0 without a feature variable.
 std::int32_t FeatureElement(std::int32_t f) {
@@ -37,6 +42,7 @@ std::string ElementName(const tZepRealDataArray& data, std::int32_t element) {
 
 // A value as the list writes it by the variable's format.
 std::string ListValue(double value, std::int32_t format) {
+  if (IsNoValue(value)) return Eight(value);
   if (format >= 0 && format <= 3) return FixedPointText(value, 8, format).substr(0, 8);
   if (format == 4) return Eight(value);
   const std::string text = GeneralText(value);
@@ -54,9 +60,9 @@ void AddBlock(std::vector<tListLine>& lines, tZepRealDataArray& data, std::int32
   lines.push_back({"Points " + std::to_string(s.Count)});
   lines.push_back({Width(first, 5) + " to " + Width(last, 5)});
   lines.push_back({"Minimum     " + Eight(s.Minimum)});
-  lines.push_back({"   at point " + Width(s.MinimumPoint, 8)});
+  lines.push_back({"   at point " + PointText(s.MinimumPoint, 8)});
   lines.push_back({"Maximum     " + Eight(s.Maximum)});
-  lines.push_back({"   at point " + Width(s.MaximumPoint, 8)});
+  lines.push_back({"   at point " + PointText(s.MaximumPoint, 8)});
   lines.push_back({"Mean is     " + Eight(s.Mean)});
   lines.push_back({"St. Deviat. " + Eight(s.Deviation)});
   lines.push_back({"Correl time " + Eight(s.Correlation)});
@@ -75,6 +81,8 @@ tRangeStatistics RangeStatistics(tRealDataArray& data, std::int32_t element, std
   correlation.Init();
   for (std::int32_t p = first; p <= last; ++p) {
     const double value = data.GetVectorValue(p, element);
+    // A position that was not computed holds the mark, which is no value of the channel.
+    if (IsNoValue(value)) continue;
     if (s.Count == 0 || value < s.Minimum) {
       s.Minimum = value;
       s.MinimumPoint = p;
@@ -86,20 +94,21 @@ tRangeStatistics RangeStatistics(tRealDataArray& data, std::int32_t element, std
     ++s.Count;
     correlation.AddPair(p * dt, value);
   }
+  if (s.Count == 0) return s;
   double meanTime = 0.0, sdTime = 0.0, slope = 0.0;
   double mean = 0.0, sd = 0.0, r = 0.0;
-  const bool computed = correlation.Compute(meanTime, mean, sdTime, sd, r, slope);
-  if (computed) {
+  if (correlation.Compute(meanTime, mean, sdTime, sd, r, slope)) {
     s.Mean = mean;
     s.Deviation = sd;
     s.Correlation = r;
     const double b = sd > 0.0 ? r * sdTime / sd : 0.0;
     s.HasRegression = b != 0.0;
     if (s.HasRegression) s.Regression = 1.0 / b;
-  } else if (s.Count >= 1) {
-    // A single point, or values or times without spread: the mean of what there is, and
+  } else {
+    // A single value, or values or times without spread: the mean of what there is, and
     // neither spread nor correlation.
     s.Mean = s.Count >= 2 ? mean : s.Minimum;
+    s.Deviation = s.Correlation = 0.0;
   }
   return s;
 }

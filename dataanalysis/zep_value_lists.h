@@ -4,7 +4,10 @@
 // feature file and in the compare file. A list is kept as lines, each saying what the
 // drawing does behind it (the cursor's line on yellow, a band between two files), and is
 // drawn with the plot until another listing takes the area. The statistics are those the
-// variable dialog shows too: population statistics, sums divided by the number of points.
+// variable dialog shows too: population statistics, sums divided by the number of values.
+// A value that was not computed (the no-value mark) is no data: the value list shows it as
+// N/A, the statistics are over the computed values only, and a statistic without a
+// computed value to stand on is N/A.
 
 #include <cstdint>
 #include <string>
@@ -21,13 +24,15 @@ struct tListLine {
   friend bool operator==(const tListLine&, const tListLine&) = default;
 };
 
-// The statistics of one element over points first to last of a file, with the times
-// point x the file's time interval.
+// The statistics of one element over the computed values of points first to last of a
+// file, with the times point x the file's time interval. Count is the number of computed
+// values; without one every statistic is the no-value mark and both points are -1.
 struct tRangeStatistics {
   std::int32_t Count = 0;
-  double Minimum = 0.0, Maximum = 0.0;
+  double Minimum = tRealDataArray::MissingValue, Maximum = tRealDataArray::MissingValue;
   std::int32_t MinimumPoint = -1, MaximumPoint = -1;  // the first point of each
-  double Mean = 0.0, Deviation = 0.0, Correlation = 0.0;
+  double Mean = tRealDataArray::MissingValue, Deviation = tRealDataArray::MissingValue,
+         Correlation = tRealDataArray::MissingValue;
   // The rise of the value per second along the best line (1 / b, b = r sd(time) / sd(value));
   // only when both spread and r is not 0.
   bool HasRegression = false;
@@ -47,7 +52,8 @@ extern tValueListArea ValueListArea;
 
 // The value list of the feature variable in the feature file for `rows` + 1 points about
 // point `centre`, kept within the file: three heading lines (path, description, name), an
-// empty line, then a line per point with its time and value, the centre's highlighted.
+// empty line, then a line per point with its time and value (N/A where it was not
+// computed), the centre's highlighted.
 std::vector<tListLine> ValueListLines(std::int32_t centre, std::int32_t rows);
 // The statistics of the feature variable over the range in the feature file and, when
 // it is another file that has the variable, in the compare file below a band.

@@ -114,9 +114,11 @@ bool MarkExtremes(bool peaks, bool quiet, double value, platform::Canvas& canvas
   return true;
 }
 
+// A value not computed stays N/A both before and after: rescaled, the mark would pass for
+// a number.
 std::string TableLine(const char* label, const std::string& point, double before, double multiplier, double adder) {
-  return std::string(label) + point + "  " + FixedPointText(before, 8, 3) + "  " +
-         FixedPointText(before * multiplier + adder, 8, 3);
+  const std::string after = IsNoValue(before) ? ResultText(before, 8, 3) : FixedPointText(before * multiplier + adder, 8, 3);
+  return std::string(label) + point + "  " + ResultText(before, 8, 3) + "  " + after;
 }
 
 }  // namespace
@@ -217,7 +219,9 @@ std::vector<std::string> RescaleTableLines(tRealDataArray& data, std::int32_t el
                : tRealDataArray::MissingValue;
   };
   const auto row = [&](const char* label, std::int32_t point) {
-    lines.push_back(TableLine(label, FixedPointText(point, 5, 0), at(point), multiplier, adder));
+    // An element without a computed value has no point of its minimum or maximum.
+    const std::string number = point >= 0 ? FixedPointText(point, 5, 0) : ResultText(tRealDataArray::MissingValue, 5, 0);
+    lines.push_back(TableLine(label, number, at(point), multiplier, adder));
   };
   row("First point ", 0);
   row("Cursor      ", cursorPoint);

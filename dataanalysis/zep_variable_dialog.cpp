@@ -28,7 +28,12 @@ std::string NameIn(const std::array<const char*, N>& names, std::int32_t value, 
   return names[static_cast<std::size_t>(value)];
 }
 
-std::string Eight(double value) { return FixedPointText(value, 8, 3).substr(0, 8); }
+// A value in 8 characters with 3 decimals, N/A for one that was not computed.
+std::string Eight(double value) { return ResultText(value, 8, 3).substr(0, 8); }
+// The point of an extreme of the statistics; N/A when the range has no computed value.
+std::string PointText(std::int32_t point) {
+  return point >= 0 ? IntegerText(point, 5) : ResultText(tRealDataArray::MissingValue, 5, 0);
+}
 
 // The index of the first of the prefixes that the text begins with.
 template <std::size_t N>
@@ -146,14 +151,16 @@ std::vector<std::string> VariableStatisticsLines(std::int32_t var) {
            "Range is  " + std::to_string(range.RangeStart), value(range.RangeStart),
            "      to  " + std::to_string(range.RangeFinish), value(range.RangeFinish), ""};
   if (!has || range.RangeFinish <= range.RangeStart) return lines;
+  // Over the computed values of the range only (RangeStatistics): a position that was not
+  // computed pulls no statistic towards the mark.
   const tRangeStatistics s = RangeStatistics(*data, e, range.RangeStart, range.RangeFinish);
   lines.push_back("Minimum   " + Eight(s.Minimum));
-  lines.push_back("     at   " + IntegerText(s.MinimumPoint, 5));
+  lines.push_back("     at   " + PointText(s.MinimumPoint));
   lines.push_back("Maximum   " + Eight(s.Maximum));
-  lines.push_back("     at   " + IntegerText(s.MaximumPoint, 5));
+  lines.push_back("     at   " + PointText(s.MaximumPoint));
   lines.push_back("Average   " + Eight(s.Mean));
   lines.push_back("Std.Devia." + Eight(s.Deviation));
-  lines.push_back("Correl time " + FixedPointText(s.Correlation, 6, 3));
+  lines.push_back("Correl time " + ResultText(s.Correlation, 6, 3));
   if (s.HasRegression) lines.push_back("Regression" + Eight(s.Regression));
   return lines;
 }

@@ -48,6 +48,7 @@ bool JoinGroup(std::int32_t var);
 // format, marker); its group stays. The automatic colours lose their exclusions.
 void DefaultVariable(std::int32_t var);
 
-// The values of `var` at the cursor and the range's ends in the feature file and, for a
-// range of more than one point, its statistics over the range.
+// The values of `var` at the cursor and the range's ends in the feature file (N/A where
+// not computed) and, for a range of more than one point, its statistics over the range's
+// computed values (N/A without one).
 std::vector<std::string> VariableStatisticsLines(std::int32_t var);

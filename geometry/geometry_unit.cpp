@@ -4,17 +4,16 @@
 #include "geometry/geometry_unit.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "core/data_array.h"
 #include "core/date_time_value.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
-#include "core/text_file.h"
 #include "core/trace.h"
 #include "geometry/compare_geometry.h"
 #include "geometry/display_options.h"
+#include "geometry/new_design.h"
 #include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
 #include "geometry/point_access.h"
@@ -22,17 +21,6 @@
 #include "platform/messages.h"
 
 using platform::Lines;
-
-namespace {
-
-// Two names of one file: the same text, or the same file on disk however it is named.
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  std::error_code error;
-  return std::filesystem::equivalent(NativeFileName(a), NativeFileName(b), error) && !error;
-}
-
-}  // namespace
 
 tGeometryUnit::tGeometryUnit() = default;
 tGeometryUnit::~tGeometryUnit() = default;
@@ -128,12 +116,7 @@ bool tGeometryUnit::SaveGeometryFile(const std::string& fileName, bool tempCopy,
   Trace("O_GEOMTY  tGeometryUnit.SaveGeometryFile");
   auto& g = *record_;
   const std::string name = fileName.empty() ? g.Suspension_File_Name : fileName;
-  if (newDesign_ && !tempCopy && SameFile(name, g.Suspension_File_Name)) {
-    platform::ShowMessage(Lines({"This design was started from the template " + name + ".",
-                                 "The template stays as it is: save the design under a new name with Save As."}),
-                          platform::MessageKind::Warning);
-    return false;
-  }
+  if (newDesign_ && !tempCopy && RefuseSaveOverShippedFile(name, g.Suspension_File_Name)) return false;
   // Saving under the file's name (plain or as a new one) may replace a file: the writer
   // asks and keeps the old one as the backup. A temporary copy writes where it is told.
   const std::string ownName = g.Suspension_File_Name;
@@ -171,16 +154,6 @@ std::string tGeometryUnit::SaveQuestion(int fileNumber) const {
                   "You can save it as a new .GEM file.",
                   "Do you want to SAVE the geometry file " + g.Suspension_File_Name});
   return "";
-}
-
-bool tGeometryUnit::WarnAboutSaveClose(int fileNumber) {
-  Trace("O_GEOMTY  tGeometryUnit.WarnAboutSaveClose");
-  const std::string question = SaveQuestion(fileNumber);
-  if (question.empty()) return false;
-  if (!platform::AskYesNo(question)) return true;
-  // At close a refused overwrite still saves the work beside the file.
-  SaveGeometryFile(record_->Suspension_File_Name, false, true, false);
-  return false;
 }
 
 void tGeometryUnit::SaveGeometryDataName(const std::string& fileName) {

@@ -71,10 +71,9 @@ public:
   // "<name>Close.gem" when the user refuses to overwrite; userCoordinates shifts the
   // points by the origin.
   bool SaveGeometryFile(const std::string& fileName, bool tempCopy, bool closeName, bool userCoordinates);
-  // Offers to save a changed (or old-format) file; true when it was left unsaved.
-  bool WarnAboutSaveClose(int fileNumber);
   // The question that offers the file for saving as file number `fileNumber`: for a
   // changed file, or one read from the old format and not yet saved; "" for neither.
+  // Leaving the program and every Close ask it (mainwindow/results/open_file_kinds.h).
   std::string SaveQuestion(int fileNumber) const;
   void SaveGeometryDataName(const std::string& fileName);
   // Whether a save would write other bytes than the file held when it was last read or
@@ -90,9 +89,9 @@ public:
   // The record no longer stands for the bytes of a file on disk (it was reloaded from a
   // copy): it differs from it until it is saved.
   void ForgetSavedFile() { savedText_.clear(); }
-  // A design started from a template carries the template's name until it is saved under
-  // a name of its own: a save under the template's name is refused with a message, so the
-  // template stays as shipped.
+  // A design started from a file that ships with the program (geometry/new_design.h)
+  // carries that file's name until it is saved under a name of its own: a save under the
+  // shipped name is refused with a message, so the shipped file stays as it came.
   void StartNewDesign() { newDesign_ = true; }
   bool IsNewDesign() const { return newDesign_; }
   std::string GetFileName() const;

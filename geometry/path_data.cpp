@@ -45,6 +45,7 @@ void tPathData::Init() {
   Data = TPathDataRecord();
   CurrentIndex = -1;
   Changed = false;
+  newDesign_ = false;
 }
 
 void tPathData::Done() {

@@ -57,11 +57,16 @@ public:
   bool ReadPathData(const std::string& fileName);
   // The memo's lines are replaced by the listing.
   void ListPathData(std::vector<std::string>& memo) const;
+  // A path opened from a file that ships with the program (geometry/new_design.h) is not
+  // saved under that file's name: such a save is refused with a message and writes nothing.
   bool SavePathData(const std::string& fileName, bool SaveAs);
-  // Offers to save a changed path; true when the user declined.
-  bool WarnAboutSave();
-  // The question that offers the path for saving.
+  // The question that offers the path for saving, asked when the program is left and
+  // when the path is closed (mainwindow/results/open_file_kinds.h).
   std::string SaveQuestion() const;
+  // The path came from a file that ships with the program: until it is saved under a name
+  // of its own, a save under the shipped name is refused. Copies of the path keep this.
+  void StartNewDesign() { newDesign_ = true; }
+  bool IsNewDesign() const { return newDesign_; }
 
   void ResetPathIndex() { CurrentIndex = 0; }
   const std::string& GetPathFileName() const { return Data.FileName; }
@@ -75,6 +80,7 @@ public:
   int EffectiveOption(int index) const;
 
 private:
+  bool newDesign_ = false;
   enum class SweepColumn { Ride, Roll, Steer };
   void PrepareSweep(SweepColumn column, double Lowest, double Highest, double Step);
   void ShowEmptyPathNotice() const;

@@ -11,6 +11,7 @@
 #include "core/text_file_io.h"
 #include "core/text_routines.h"
 #include "core/trace.h"
+#include "geometry/new_design.h"
 #include "geometry/path_data.h"
 #include "platform/messages.h"
 
@@ -150,6 +151,9 @@ bool tPathData::ReadPathData(const std::string& fileName) {
 
 bool tPathData::SavePathData(const std::string& fileName, bool SaveAs) {
   Trace("OOP_Path SavePathData");
+  if (newDesign_ && RefuseSaveOverShippedFile(WithDefaultExtension(SaveAs || !fileName.empty() ? fileName : Data.FileName, ".pth"),
+                                              WithDefaultExtension(Data.FileName, ".pth")))
+    return false;
   if (SaveAs || !fileName.empty()) Data.FileName = fileName;
   const std::string name = WithDefaultExtension(Data.FileName, ".pth");
   if (!ConfirmSaveName(name, "The Path filename ", "Save As", "the Path file", "UNTITLED.PTH", SaveAs)) return false;
@@ -164,20 +168,11 @@ bool tPathData::SavePathData(const std::string& fileName, bool SaveAs) {
     file.Line(lines[i], i == 0 ? "Description" : i == 1 ? "PathOption" : i < itemEnd ? "Writeln Item" : "Writeln Notes");
   // A file that was not written whole is no save: the path stays marked as changed.
   const bool written = file.Close();
-  if (written) Changed = false;
+  if (written) Changed = newDesign_ = false;
   Trace("OOP_Path finished SavePathData");
   return written;
 }
 
 std::string tPathData::SaveQuestion() const {
   return "Do you want to SAVE the Path file " + TrimTrailingBlanks(Data.FileName);
-}
-
-bool tPathData::WarnAboutSave() {
-  if (!Changed) return false;
-  if (platform::AskYesNo(SaveQuestion())) {
-    SavePathData("", false);
-    return false;
-  }
-  return true;
 }

@@ -244,13 +244,4 @@ bool tGeoTable::SaveGeoTable(const std::string& newName, bool asNew) {
 
 std::string tGeoTable::SaveQuestion() const { return "Do you want to SAVE the GeoTable file " + FileNamePart(fileName_); }
 
-bool tGeoTable::SaveIfModified() {
-  if (!modified_) return false;
-  if (platform::AskYesNo(SaveQuestion())) {
-    SaveGeoTable("", false);
-    return false;
-  }
-  return true;
-}
-
 void tGeoTable::Done() { Init(userTables_); }

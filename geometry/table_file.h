@@ -54,9 +54,8 @@ public:
   // Saves TableLayouts' tables of this kind; an empty name keeps the file's own. asNew
   // asks before overwriting an existing file. A failed save leaves the old file.
   bool SaveGeoTable(const std::string& newName, bool asNew);
-  // Offers to save a changed set; true when it stays unsaved.
-  bool SaveIfModified();
-  // The question that offers the set for saving.
+  // The question that offers the set for saving, asked when the program is left and when
+  // the set is closed (mainwindow/results/open_file_kinds.h).
   std::string SaveQuestion() const;
   const std::string& GetFileName() const { return fileName_; }
   void SetModified(bool modified) { modified_ = modified; }

@@ -123,15 +123,6 @@ std::string tFixtureData::SaveQuestion() const {
   return "Do you want to SAVE the fixture file " + TrimTrailingBlanks(Rec.FileName);
 }
 
-bool tFixtureData::CheckSaveFixture() {
-  if (!Changed) return false;
-  if (platform::AskYesNo(SaveQuestion())) {
-    SaveFixtureData("", false, Rec.FileSideX);
-    return false;
-  }
-  return true;
-}
-
 void tFixtureData::CheckSideX(int SideX, const std::string& Caller) const {
   const int fixtureSide = FixtureFile.FixtureSideX;
   const bool consistent = Rec.FileSideX == fixtureSide && (SideX == Rec.FileSideX || SideX == Rec.PermitSideX) &&

@@ -48,10 +48,8 @@ struct tFixtureData {
   void DeclareSide(int SideX, int Permit);
   int GetFixtureSideX() const;
   std::string GetFileName() const { return Rec.FileName; }
-  // Changed data: asks whether to save them; Yes saves and gives false, No gives true.
-  // Unchanged data give false.
-  bool CheckSaveFixture();
-  // The question that offers the fixture for saving.
+  // The question that offers the fixture for saving, asked when the program is left and
+  // when the fixture is closed (FixtureFileKind).
   std::string SaveQuestion() const;
 
   // The .fix file (fixture_file.cpp).

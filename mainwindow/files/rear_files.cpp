@@ -162,6 +162,11 @@ bool SaveCurrentRearFile() {
   return file->SaveGeometryFile("", false, false, false);
 }
 
+bool CurrentRearFileNeedsAName() {
+  const tGeometryUnit* file = CurrentRearFile();
+  return file && file->IsNewDesign();
+}
+
 bool SaveCurrentRearFileAs(const std::string& name, tMainWindowHooks& hooks) {
   tGeometryUnit* file = CurrentRearFile();
   if (!file) {
@@ -182,5 +187,8 @@ bool OpenRearTemplate(const tRearTemplate& entry, tMainWindowHooks& hooks) {
   }
   auto& st = State();
   st.CurrentFileName = FindSampleFile(st.ProgramDir, entry.File.For(ProgramOptions.MetricSetting));
-  return entry.AsFront ? LoadGeometryFile(false, hooks) : LoadGeoRearFile(false, hooks);
+  if (!(entry.AsFront ? LoadGeometryFile(false, hooks) : LoadGeoRearFile(false, hooks))) return false;
+  // The design is the user's from here on, the template the next Rear > New's.
+  (entry.AsFront ? st.GeoFile(st.nGeoFiles) : st.RearFile(st.nRearFiles)).StartNewDesign();
+  return true;
 }

@@ -35,7 +35,11 @@ void CloseRearFileNumber(int n, tMainWindowHooks& hooks);
 // returns false. A failed save changes nothing.
 bool SaveCurrentRearFile();
 bool SaveCurrentRearFileAs(const std::string& name, tMainWindowHooks& hooks);
+// Whether the current rear file is a new design started from a file the program ships:
+// Rear > Save then asks for a name as Save As does.
+bool CurrentRearFileNeedsAName();
 
 // Rear > New: the entry's template from the program's folder in the program's units,
-// after the check for a front file; false when nothing was opened.
+// after the check for a front file, as a new design that is saved under a name of its own
+// (the template stays as shipped); false when nothing was opened.
 bool OpenRearTemplate(const tRearTemplate& entry, tMainWindowHooks& hooks);

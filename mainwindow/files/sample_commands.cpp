@@ -56,14 +56,25 @@ std::string SampleFile(const tSampleName& name) {
   return FindSampleFile(MainWindowState.ProgramDir, name.For(ProgramOptions.MetricSetting));
 }
 
+// Every file opened here ships with the program: what the user makes of it is a new
+// design, saved under a name of its own, and the shipped file stays for the next command.
 bool OpenFront(const std::string& file, tMainWindowHooks& hooks) {
   MainWindowState.CurrentFileName = file;
-  return LoadGeometryFile(false, hooks);
+  if (!LoadGeometryFile(false, hooks)) return false;
+  MainWindowState.GeoFile(MainWindowState.nGeoFiles).StartNewDesign();
+  return true;
 }
 
 bool OpenRear(const std::string& file, tMainWindowHooks& hooks) {
   MainWindowState.CurrentFileName = file;
-  return LoadGeoRearFile(false, hooks);
+  if (!LoadGeoRearFile(false, hooks)) return false;
+  MainWindowState.RearFile(MainWindowState.nRearFiles).StartNewDesign();
+  return true;
+}
+
+void OpenPath(const std::string& file, tMainWindowHooks& hooks) {
+  MainWindowState.CurrentFileName = file;
+  if (OpenPathFile(hooks)) MainWindowState.Path.StartNewDesign();
 }
 
 // The standard prologue: the compute screen, one position computed, display preset k.
@@ -147,10 +158,7 @@ void RunStep(const tSampleStep& step, tMainWindowHooks& hooks) {
     case K::Front: OpenFront(SampleFile(step.File), hooks); break;
     case K::Rear: OpenRear(SampleFile(step.File), hooks); break;
     case K::Demo: PrepareDemoFile(step.Value, hooks); break;
-    case K::Path:
-      MainWindowState.CurrentFileName = SampleFile(step.File);
-      OpenPathFile(hooks);
-      break;
+    case K::Path: OpenPath(SampleFile(step.File), hooks); break;
     case K::Warning:
     case K::Notice: platform::ShowMessage(step.Text); break;
     case K::BoxRatio: ProgramOptions.SystemSteeringBox = true; break;
@@ -180,10 +188,7 @@ void RunDemoSet(const tDemoSet& set, tMainWindowHooks& hooks) {
 
 bool OpenNewTemplate(const tNewTemplate& entry, tMainWindowHooks& hooks) {
   if (entry.DemoNumber != 0) return PrepareDemoFile(entry.DemoNumber, hooks);
-  if (!OpenFront(SampleFile(entry.File), hooks)) return false;
-  // The design is the user's from here on, the template the next Files > New's.
-  MainWindowState.GeoFile(MainWindowState.nGeoFiles).StartNewDesign();
-  return true;
+  return OpenFront(SampleFile(entry.File), hooks);
 }
 
 bool OpenNewTemplateByHandler(std::string_view handler, tMainWindowHooks& hooks) {

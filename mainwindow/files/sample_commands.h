@@ -2,7 +2,9 @@
 // Opening the samples of the program folder (geometry/sample_files.h): a Files > New
 // template as the next front file, a demonstration set with its screen and display
 // presets, a course sample. Every file goes through the ordinary loaders with their
-// checks, questions and recent lists, and adds to the files already open. A missing
+// checks, questions and recent lists, and adds to the files already open. Each opened
+// file, front, rear or path, is a new design (geometry/new_design.h): it is saved under a
+// name of its own, and the shipped file stays as it came. A missing
 // sample fails in its loader, whose message names the file looked for; the command
 // returns and the menus stay as they were; a set goes on with its next step.
 //

@@ -129,7 +129,11 @@ void TMainForm::ConnectOtherFileCommands() {
 
 void TMainForm::ConnectPathCommands() {
   ConnectCommand("ReportNewPathMenu", [this] { NewPathFile(*this); });
-  ConnectCommand("ReportSavePathMenu", [this] { SavePathFile(*this); });
+  ConnectCommand("ReportSavePathMenu", [this] {
+    // A path opened from a shipped file has no name of its own yet.
+    if (MainWindowState.PathOpen && MainWindowState.Path.IsNewDesign()) return Command("ReportSaveAsPathMenu")->trigger();
+    SavePathFile(*this);
+  });
   ConnectCommand("ReportSaveAsPathMenu", [this] {
     if (!MainWindowState.PathOpen) {
       platform::ShowMessage("Must Open a Path file before saving.");

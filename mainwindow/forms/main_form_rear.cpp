@@ -141,7 +141,11 @@ void TMainForm::GeoRearVehDynOpenMenuClick() {
   LoadGeoRearFile(false, *this);
 }
 
-void TMainForm::GeoRearSaveMenuClick() { SaveCurrentRearFile(); }
+void TMainForm::GeoRearSaveMenuClick() {
+  // A design started from a shipped file has no name of its own yet.
+  if (CurrentRearFileNeedsAName()) return GeoRearSaveAsMenuClick();
+  SaveCurrentRearFile();
+}
 
 void TMainForm::GeoRearSaveAsMenuClick() {
   if (!CurrentRearFile()) {

@@ -128,6 +128,8 @@ void TEditPathForm::tsGrid1ClickCell(int column, int row) {
 }
 
 void TEditPathForm::SaveButtonClick() {
+  // A path opened from a shipped file has no name of its own yet.
+  if (Editor.Path.IsNewDesign()) return SaveAsButtonClick();
   Editor.Save();
   grid_->Refresh();
 }

@@ -1,14 +1,17 @@
 // A ride sweep of the sample car whose last positions do not close, opened later from
-// Reports > ZEP Analysis (after the keyboard position was computed again) and exported
-// from the analysis window's Export menu in each kind that writes a file, as a user
-// exports it. Each file is read back as its target reads it: a value that was not
-// computed is missing there, never a number, the rows are the sweep's, and a zero
-// file's means are over the computed values only.
+// Reports > ZEP Analysis (after the keyboard position was computed again). Exported from
+// the analysis window's Export menu in each kind that writes a file, as a user exports
+// it, each file is read back as its target reads it: a value that was not computed is
+// missing there, never a number, the rows are the sweep's, and a zero file's means are
+// over the computed values only. What the window shows of a channel (its statistics, the
+// value list, the variable dialog's figures, the rescale table, the curve and contour
+// fits and the valleys) is over the computed values too, N/A where there is none.
 
 #include <QAction>
 #include <QFileDialog>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -18,14 +21,21 @@
 #include "core/data_array.h"
 #include "core/formatting.h"
 #include "dataanalysis/analysis_state.h"
+#include "dataanalysis/contour_fit.h"
+#include "dataanalysis/curve_fit.h"
+#include "dataanalysis/local_extremes.h"
 #include "dataanalysis/forms/save_matb_install.h"
 #include "dataanalysis/forms/zep_form.h"
 #include "dataanalysis/forms/zep_window_install.h"
+#include "dataanalysis/zep_value_lists.h"
+#include "dataanalysis/zep_variable_changes.h"
+#include "dataanalysis/zep_variable_dialog.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/maps/data_export_hook.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/ini_file.h"
+#include "platform/recording_canvas.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
@@ -141,6 +151,38 @@ tReadBack ReadZero(const std::string& file) {
   return back;
 }
 
+// A channel's statistics as they ought to be: over its computed values only; without
+// one, the no-value mark for each figure and no point.
+struct tComputed {
+  int count = 0;
+  double minimum = -99.0, maximum = -99.0, mean = -99.0, deviation = -99.0;
+  int minimumPoint = -1, maximumPoint = -1;
+};
+
+tComputed OverComputed(tZepRealDataArray& data, int element, int first, int last) {
+  tComputed c;
+  std::vector<double> values;
+  for (int p = first; p <= last; ++p) {
+    const double v = data.GetVectorValue(p, element);
+    if (IsNoValue(v)) continue;
+    if (values.empty() || v < c.minimum) c.minimum = v, c.minimumPoint = p;
+    if (values.empty() || v > c.maximum) c.maximum = v, c.maximumPoint = p;
+    values.push_back(v);
+  }
+  c.count = static_cast<int>(values.size());
+  if (values.empty()) return c;
+  double sum = 0.0, squares = 0.0;
+  for (const double v : values) sum += v;
+  c.mean = sum / c.count;
+  for (const double v : values) squares += (v - c.mean) * (v - c.mean);
+  c.deviation = std::sqrt(squares / c.count);
+  return c;
+}
+
+// A figure as the window writes it: 8 characters, 3 decimals, N/A for no value.
+std::string Eight(double value) { return ResultText(value, 8, 3).substr(0, 8); }
+std::string At(int point, int width) { return point >= 0 ? ResultText(point, width, 0) : ResultText(-99, width, 0); }
+
 class ZepSweepExportsTest : public testing_support::MainWindowTest {
 protected:
   ZepSweepExportsTest() {
@@ -153,24 +195,50 @@ protected:
     InstallDataExportDialog(previousExport_);
   }
 
+  static constexpr int kSweepRows = 13;
+
+  // CoilDemo.gem swept in ride from -12 to 12 by 2: rides 10 and 12 do not close. The
+  // sweep's results, the keyboard position computed again after them.
+  tZepRealDataArray& SweepTheCar(TMainForm& window) {
+    RunWithFile(window, "FilesOpenMenu", std::string(ZARIRIZ_SAMPLES_SOURCE) + "/CoilDemo.gem");
+    {
+      ScopedFormScript sweep([](QDialog& form) {
+        testing_support::Type(form, "RideStartEdit", "-12");
+        testing_support::Type(form, "RideFinishEdit", "12");
+        testing_support::Type(form, "RideDeltaEdit", "2");
+        testing_support::Click(form, "ComputeButton");
+      });
+      Run(window, "ComputeRideMenu");
+    }
+    tZepRealDataArray& results = *MainWindowState.GeoFile(1).Geometry().tResults;
+    EXPECT_EQ(results.GetNumberPoints(), kSweepRows);
+    return results;
+  }
+
+  // Reports > ZEP Analysis with the full menus, quietly opened; `use` runs in the window
+  // (any dialog it opens goes to `dialogs`), which is left by its Exit afterwards.
+  void InTheAnalysisWindow(TMainForm& window, const std::function<void(TMultiZep&)>& use,
+                           const std::function<void(QDialog&)>& dialogs = {}) {
+    platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
+    MainWindowSettings.ZEPmenu = 1;  // the full menus
+    ScopedFormScript script([&](QDialog& dialog) {
+      auto* zep = dynamic_cast<TMultiZep*>(&dialog);
+      if (!zep) return dialogs ? dialogs(dialog) : dialog.reject();
+      EXPECT_EQ(AnalysisState.Files.File(1)->GetNumberPoints(), kSweepRows - 1) << "the window has the sweep's rows";
+      use(*zep);
+      zep->Command("FilesExit")->trigger();
+    });
+    Run(window, "ReportZEPanalysisMenu");
+    ASSERT_THAT(script.Shown(), testing::Contains("MultiZep"));
+  }
+
 private:
   tDataExportDialog previousExport_;
 };
 
 TEST_F(ZepSweepExportsTest, EachExportWritesTheSweepsRowsAndItsUnsolvedValuesAsMissing) {
   auto window = StartWindow();
-  RunWithFile(*window, "FilesOpenMenu", std::string(ZARIRIZ_SAMPLES_SOURCE) + "/CoilDemo.gem");
-  {
-    ScopedFormScript sweep([](QDialog& form) {
-      testing_support::Type(form, "RideStartEdit", "-12");
-      testing_support::Type(form, "RideFinishEdit", "12");
-      testing_support::Type(form, "RideDeltaEdit", "2");
-      testing_support::Click(form, "ComputeButton");
-    });
-    Run(*window, "ComputeRideMenu");
-  }
-  constexpr int kSweepRows = 13;
-  tZepRealDataArray& results = *MainWindowState.GeoFile(1).Geometry().tResults;
+  tZepRealDataArray& results = SweepTheCar(*window);
   // The keyboard position computed again after the run stands after the sweep's rows.
   ASSERT_EQ(results.GetNumberPoints(), kSweepRows);
   const auto value = [&](int row, int element) { return results.GetVectorValue(row, element); };
@@ -197,28 +265,26 @@ TEST_F(ZepSweepExportsTest, EachExportWritesTheSweepsRowsAndItsUnsolvedValuesAsM
       {"ExportZeroOne", folder.File("sweep.zer"), ReadZero},
   };
   std::string chosen;
-  platform::IniFile(SettingsFile()).WriteString("ZEP_TVX3", "ZEPwelcome", "QuietOpen");
-  MainWindowSettings.ZEPmenu = 1;  // the full menus
-  ScopedFormScript script([&](QDialog& dialog) {
-    if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
-      files->selectFile(QString::fromStdString(chosen));
-      return dialog.accept();
-    }
-    if (dialog.objectName() == "SaveMatb") {
-      testing_support::Type(dialog, "NameFileEdit", QString::fromStdString(chosen));
-      return testing_support::Click(dialog, "SaveButton");
-    }
-    auto& zep = dynamic_cast<TMultiZep&>(dialog);
-    EXPECT_EQ(AnalysisState.Files.File(1)->GetNumberPoints(), kSweepRows - 1) << "the window has the sweep's rows";
-    for (const tKind& kind : kinds) {
-      chosen = kind.file;
-      zep.Command(kind.item)->trigger();
-      ASSERT_TRUE(std::filesystem::exists(kind.file)) << kind.item;
-    }
-    zep.Command("FilesExit")->trigger();
-  });
-  Run(*window, "ReportZEPanalysisMenu");
-  ASSERT_THAT(script.Shown(), testing::Contains("MultiZep"));
+  InTheAnalysisWindow(
+      *window,
+      [&](TMultiZep& zep) {
+        for (const tKind& kind : kinds) {
+          chosen = kind.file;
+          zep.Command(kind.item)->trigger();
+          ASSERT_TRUE(std::filesystem::exists(kind.file)) << kind.item;
+        }
+      },
+      [&](QDialog& dialog) {
+        if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
+          files->selectFile(QString::fromStdString(chosen));
+          return dialog.accept();
+        }
+        if (dialog.objectName() == "SaveMatb") {
+          testing_support::Type(dialog, "NameFileEdit", QString::fromStdString(chosen));
+          return testing_support::Click(dialog, "SaveButton");
+        }
+        dialog.reject();
+      });
 
   const int channels = results.GetVectorLength() + 1;
   for (const tKind& kind : kinds) {
@@ -257,6 +323,109 @@ TEST_F(ZepSweepExportsTest, EachExportWritesTheSweepsRowsAndItsUnsolvedValuesAsM
     }
     EXPECT_THAT(wrong, testing::IsEmpty()) << kind.item;
   }
+}
+
+TEST_F(ZepSweepExportsTest, WhatTheWindowShowsOfAChannelIsOverItsComputedValuesAndNAWithoutOne) {
+  auto window = StartWindow();
+  SweepTheCar(*window);
+  // What the window shows otherwise than the computed values give, a line each (the first few).
+  std::vector<std::string> wrong;
+  const auto differs = [&](const std::string& what) {
+    if (wrong.size() < 12) wrong.push_back(what);
+  };
+  const auto expect = [&](const std::vector<std::string>& shown, const std::string& what, const std::string& line) {
+    if (std::find(shown.begin(), shown.end(), line) == shown.end()) differs(what + " without \"" + line + "\"");
+  };
+  int partly = 0, never = 0;
+  InTheAnalysisWindow(*window, [&](TMultiZep& zep) {
+    tAnalysisState& st = AnalysisState;
+    tZepRealDataArray& file = *st.Files.File(1);
+    const int last = file.GetNumberPoints();
+    ASSERT_EQ(st.Range.RangeStart, 0);
+    ASSERT_EQ(st.Range.RangeFinish, last);
+    st.Range.CursorPoint = last;  // ride 12, which did not close
+    for (int v = 0; v <= st.Variables.VarLast; ++v) {
+      const int e = st.Variables.Record(v)->FileVarIndex[1];
+      if (e < 0) continue;
+      const tComputed c = OverComputed(file, e, 0, last);
+      partly += c.count > 0 && c.count <= last;
+      never += c.count == 0;
+      const std::string name = file.GetVariableName(e);
+
+      // Data > Statistical Analysis, as the list area shows it.
+      st.Variables.FeatureVar = v;
+      zep.Command("DataStatAnalysis")->trigger();
+      std::vector<std::string> shown;
+      for (const tListLine& line : ValueListArea.Lines) shown.push_back(line.Text);
+      const std::string statistics = name + ": the statistics";
+      expect(shown, statistics, "Points " + std::to_string(c.count));
+      expect(shown, statistics, "Minimum     " + Eight(c.minimum));
+      expect(shown, statistics, "   at point " + At(c.minimumPoint, 8));
+      expect(shown, statistics, "Maximum     " + Eight(c.maximum));
+      expect(shown, statistics, "Mean is     " + Eight(c.mean));
+      expect(shown, statistics, "St. Deviat. " + Eight(c.deviation));
+
+      // The variable dialog's figures: the cursor's value, then the range's.
+      const std::vector<std::string> dialog = VariableStatisticsLines(v);
+      const std::string figures = name + ": the variable dialog";
+      expect(dialog, figures, "    value " + Eight(file.GetVectorValue(last, e)));
+      expect(dialog, figures, "Minimum   " + Eight(c.minimum));
+      expect(dialog, figures, "     at   " + At(c.minimumPoint, 5));
+      expect(dialog, figures, "Maximum   " + Eight(c.maximum));
+      expect(dialog, figures, "     at   " + At(c.maximumPoint, 5));
+      expect(dialog, figures, "Average   " + Eight(c.mean));
+      expect(dialog, figures, "Std.Devia." + Eight(c.deviation));
+
+      // The value list: N/A exactly where the value was not computed.
+      const std::vector<tListLine> list = ValueListLines(last, 40);
+      for (int p = 0; p <= last && 4 + p < static_cast<int>(list.size()); ++p) {
+        const std::string value = list[static_cast<std::size_t>(4 + p)].Text.substr(10);
+        if ((value.find("N/A") != std::string::npos) != IsNoValue(file.GetVectorValue(p, e)))
+          differs(name + ": the value list shows \"" + value + "\" at point " + std::to_string(p));
+      }
+
+      // The rescale table, doubled and moved by 1: a value not computed stays N/A.
+      for (const std::string& line : RescaleTableLines(file, e, last, 2.0, 1.0))
+        if (line.find("-99.000") != std::string::npos || line.find("-197.000") != std::string::npos ||
+            line.find("  -99  ") != std::string::npos)
+          differs(name + ": the rescale table has \"" + line + "\"");
+
+      // Valleys below every value: one, at the channel's least computed value.
+      std::vector<std::string> listBox;
+      platform::RecordingCanvas canvas;
+      tLocalExtremesSearch valleys;
+      valleys.FinishPoint = last;
+      valleys.Variable = e;
+      valleys.LimitValue = c.maximum + 1.0;
+      valleys.SeekPeaks = valleys.First = false;
+      const std::vector<tLocalExtreme> found = FindLocalMinMax(file, valleys, listBox, canvas);
+      if (found.size() != (c.count > 0 ? 1u : 0u) || (c.count > 0 && found[0].Value != c.minimum))
+        differs(name + ": " + std::to_string(found.size()) + " valleys" +
+                (found.empty() ? "" : ", the first at " + ResultText(found[0].Value, 0, 3)));
+
+      // A line fitted on the point number: the computed positions are its points and its plot's extremes.
+      tLeastSquaresFit curve;
+      curve.FitData = file;
+      curve.Start({0, last, FitByPoints, e});
+      if (curve.FitPoints != c.count || (c.count > 0 && (curve.YMinimum != c.minimum || curve.YMaximum != c.maximum)))
+        differs(name + ": the curve fit has " + std::to_string(curve.FitPoints) + " points from " +
+                ResultText(curve.YMinimum, 0, 3) + " to " + ResultText(curve.YMaximum, 0, 3));
+
+      // The contour fit by a constant and the ride: its mean and levels are the computed values'.
+      tContourFit contour;
+      contour.Data = file;
+      contour.FitVariable = e;
+      contour.FitTerm[0].Use = contour.FitTerm[1].Use = true;
+      if (contour.PerformFit() && std::fabs(contour.FitMean - c.mean) > 1e-9 * (1.0 + std::fabs(c.mean)))
+        differs(name + ": the contour fit's mean " + ResultText(contour.FitMean, 0, 6));
+      contour.PreparePlot(200, 200, canvas);
+      if (c.count > 0 && contour.ZMinimum != c.minimum)
+        differs(name + ": the contour levels from " + ResultText(contour.ZMinimum, 0, 3));
+    }
+  });
+  ASSERT_GT(partly, 0) << "the sweep closes at every position: the fixture shows nothing";
+  ASSERT_GT(never, 0) << "every channel has a computed value: the fixture shows nothing";
+  EXPECT_THAT(wrong, testing::IsEmpty());
 }
 
 }  // namespace

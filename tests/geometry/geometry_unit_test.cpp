@@ -241,41 +241,6 @@ TEST(GeometryUnit, SavingClearsTheMarksOnlyWhenTheFileItselfWasWritten) {
   EXPECT_TRUE(g.GeometryChanged);
 }
 
-TEST(GeometryUnit, WarnAboutSaveCloseOffersToSaveChangedAndOldFiles) {
-  TempFolder folder;
-  tGeometryUnit unit;
-  unit.Init(false);
-  {
-    ScopedScriptedMessages script;
-    ASSERT_TRUE(unit.ReadGeometryFile(DemoFixturePath(false), false));
-    EXPECT_FALSE(unit.WarnAboutSaveClose(3));
-    EXPECT_TRUE(script->log.empty());
-  }
-  unit.SaveGeometryDataName(folder.File("front.gem"));
-  unit.Geometry().GeometryChanged = true;
-  {
-    ScopedScriptedMessages script({Answer::No});
-    EXPECT_TRUE(unit.WarnAboutSaveClose(3));
-    EXPECT_EQ(script->Questions(),
-              std::vector<std::string>{"Do you want to SAVE the geometry file number 3 " + folder.File("front.gem")});
-  }
-  {
-    ScopedScriptedMessages script({Answer::Yes});
-    EXPECT_FALSE(unit.WarnAboutSaveClose(3));
-    EXPECT_FALSE(unit.Geometry().GeometryChanged);
-    EXPECT_FALSE(ReadWholeFile(folder.File("front.gem")).empty());
-  }
-  unit.Geometry().OldFormatFile = true;
-  {  // At close a refused overwrite saves beside the file.
-    ScopedScriptedMessages script({Answer::Yes, Answer::No});
-    EXPECT_FALSE(unit.WarnAboutSaveClose(1));
-    EXPECT_EQ(script->Questions()[0],
-              "This was originally a .GEO file as used by the old PELLOW program.\n"
-              "You can save it as a new .GEM file.\nDo you want to SAVE the geometry file " + folder.File("front.gem"));
-    EXPECT_FALSE(ReadWholeFile(folder.File("frontClose.gem")).empty());
-  }
-}
-
 TEST(GeometryUnit, ConvertingUnitsThereAndBackRestoresEveryLength) {
   ScopedScriptedMessages script;
   tGeometryUnit unit;

@@ -206,30 +206,3 @@ TEST(PathFile, SaveRefusals) {
     EXPECT_FALSE(std::filesystem::exists(folder.File("untitled.pth")));
   }
 }
-
-TEST(PathFile, WarnAboutSaveOffersToSaveAChangedPath) {
-  TempFolder folder;
-  const std::string name = folder.File("warn.pth");
-  tPathData path = SamplePath();
-  path.Data.FileName = name + "   ";
-  {
-    ScopedScriptedMessages script;
-    path.Changed = false;
-    EXPECT_FALSE(path.WarnAboutSave());
-    EXPECT_TRUE(script->Questions().empty());
-  }
-  {
-    ScopedScriptedMessages script({Answer::No});
-    path.Changed = true;
-    EXPECT_TRUE(path.WarnAboutSave());
-    EXPECT_EQ(script->Questions().at(0), "Do you want to SAVE the Path file " + name);
-    EXPECT_TRUE(path.Changed);
-  }
-  {
-    ScopedScriptedMessages script({Answer::Yes});
-    path.Data.FileName = name;
-    EXPECT_FALSE(path.WarnAboutSave());
-    EXPECT_FALSE(path.Changed);
-    EXPECT_TRUE(std::filesystem::exists(name));
-  }
-}

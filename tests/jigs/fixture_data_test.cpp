@@ -310,7 +310,9 @@ TEST(FixtureData, TheKingpinComesFromTheTwoBallJoints) {
   EXPECT_EQ(Fixture().GetFixtureInfo(7), "Unknown Info index 7");
 }
 
-TEST(FixtureData, ChangedDataAreOfferedForSavingAndAnUntitledNameIsQuestioned) {
+// Stored coordinates mark the data changed until they are saved (leaving and the close
+// offer them through FixtureFileKind); an untitled name is questioned first.
+TEST(FixtureData, StoredDataAreMarkedUntilSavedAndAnUntitledNameIsQuestioned) {
   TempFolder folder;
   tFixturePoints points{};
   tFixtureExtras extras{};
@@ -320,17 +322,17 @@ TEST(FixtureData, ChangedDataAreOfferedForSavingAndAnUntitledNameIsQuestioned) {
     Fixture().Init();
     EXPECT_TRUE(Fixture().DefaultFixtureData());
     EXPECT_EQ(Fixture().GetFileName(), "Untitled.fix");
-    EXPECT_FALSE(Fixture().CheckSaveFixture());  // unchanged: nothing asked
+    EXPECT_FALSE(Fixture().Changed);
     Fixture().StoreFixtureCoords(points, extras, 22.7, "New", false, nullptr, 1);
-    EXPECT_TRUE(Fixture().CheckSaveFixture());
-    EXPECT_THAT(messages->Questions(), ElementsAre("Do you want to SAVE the fixture file Untitled.fix"));
+    EXPECT_TRUE(Fixture().Changed);
+    EXPECT_EQ(Fixture().SaveQuestion(), "Do you want to SAVE the fixture file Untitled.fix");
     EXPECT_FALSE(Fixture().SaveFixtureData(folder.File("untitled.FIX"), true, 1));  // No to the UNTITLED question
     EXPECT_FALSE(std::filesystem::exists(folder.File("untitled.FIX")));
     EXPECT_TRUE(Fixture().Changed);
   }
   platform::ScopedScriptedMessages messages({Answer::Yes});
   Fixture().Rec.FileName = folder.File("front.fix");
-  EXPECT_FALSE(Fixture().CheckSaveFixture());
+  EXPECT_TRUE(Fixture().SaveFixtureData("", false, Fixture().Rec.FileSideX));
   EXPECT_TRUE(std::filesystem::exists(folder.File("front.fix")));
   EXPECT_FALSE(Fixture().Changed);
   Fixture().Done();
