@@ -4,7 +4,8 @@
 // part holds every point its panels are made of.
 //
 // A shell is decoration: when its sizes or points are unusable it is left out with one
-// message, and the rest of the model is drawn as usual.
+// message (a line of the trace while a paint is in progress), and the rest of the model is
+// drawn as usual.
 
 #include <cstdint>
 #include <memory>

@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "views/decorative_solids.h"
 #include "views/solid_line_surfaces.h"
+#include "views/solid_problems.h"
 
 namespace {
 
@@ -175,8 +176,8 @@ void CreateSurfaceStockCarFrame(const tStockCarFrameSurface& surface, const t3Dp
   if (!surface.Frame && !surface.Cage) return;
   if (!ReadShellPoints(part, kDiagonalFoot, "CreateSurfaceStockCarFrame", "frame", points)) return;
   if (part->GetNumberLines() < kStockCarFrameLastLine) {
-    platform::ShowMessage("O_3surface  CreateSurfaceStockCarFrame  " + part->GetPartName() + " has lines to " +
-                          std::to_string(part->GetNumberLines()) + platform::kLineBreak + "The frame is left out.");
+    SayShapeProblem("O_3surface  CreateSurfaceStockCarFrame  " + part->GetPartName() + " has lines to " +
+                    std::to_string(part->GetNumberLines()) + platform::kLineBreak + "The frame is left out.");
     return;
   }
   const double e = ProgramOptions.MetricSetting ? 25.4 : 1.0;
@@ -196,8 +197,8 @@ void CreateSurfaceStockCarFrame(const tStockCarFrameSurface& surface, const t3Dp
   }
   if (!surface.Cage) return;
   if (!(surface.CageTubeDiameter > 0.0) || !std::isfinite(surface.CageTubeDiameter)) {
-    platform::ShowMessage("O_3surface  CreateSurfaceStockCarFrame has cage tube diameter " +
-                          RealToText10(surface.CageTubeDiameter) + platform::kLineBreak + "The roll cage is left out.");
+    SayShapeProblem("O_3surface  CreateSurfaceStockCarFrame has cage tube diameter " +
+                    RealToText10(surface.CageTubeDiameter) + platform::kLineBreak + "The roll cage is left out.");
     return;
   }
   line = tLineSurface{};

@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,37 @@ TEST_F(SolidModelSets, AMemberWithoutPointsAddsNothing) {
     for (const t3Dpoint& corner : set.Elements[static_cast<std::size_t>(i)].Points)
       ASSERT_TRUE(std::isfinite(corner.X) && std::isfinite(corner.Y) && std::isfinite(corner.Z)) << i;
   for (const std::string& line : car->ProblemLines()) ADD_FAILURE() << line;
+}
+
+// Chassis tubes aligned to the arms fill the first two tubes (points 81 to 84) and leave
+// the other two at zero: those tubes have no length and are simply not drawn, without a
+// word, at a display inside a paint as outside one; the two placed tubes are drawn.
+TEST_F(SolidModelSets, ChassisTubesLeftAtZeroAreNotDrawnAndNothingIsSaid) {
+  Load("double_aarm_front.gem");
+  g().Want_Chassis_Tubes = true;
+  const tGeoPoint placed[4] = {{-10, 12, 8}, {10, 12, 8}, {-10, 12, 14}, {10, 12, 14}};
+  for (int k = 0; k < 8; ++k) {
+    const tGeoPoint p = k < 4 ? placed[k] : tGeoPoint{};
+    g().Points[static_cast<std::size_t>(81 + k)] = g().Points[static_cast<std::size_t>(181 + k)] = p;
+  }
+  platform::ScopedScriptedMessages messages;
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  for (const bool painting : {true, false}) {
+    SCOPED_TRACE(painting ? "in a paint" : "outside a paint");
+    {
+      std::optional<platform::ScopedPaint> paint;
+      if (painting) paint.emplace();
+      GenerateSurfaceSets(g());
+    }
+    EXPECT_TRUE(messages->Texts().empty()) << messages->Texts().front();
+    for (const char* id : {"Tube1", "Tube2"}) {
+      const std::vector<t3DpanelDefinition> panels = Panels(id);
+      ASSERT_FALSE(panels.empty()) << id;
+      // Every panel wraps one of the two placed tubes, which run 12 out from the centre line.
+      for (const t3DpanelDefinition& panel : panels)
+        for (const t3Dpoint& corner : panel.Corners) ASSERT_GT(std::fabs(corner.Y), 6.0) << id;
+    }
+  }
 }
 
 // A set too small for the car says so at its first display after a preparation only;
