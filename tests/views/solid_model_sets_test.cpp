@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_options.h"
 #include "geometry/display_options.h"
 #include "platform/qt/painter_canvas.h"
 #include "suspension/solver_hooks.h"
@@ -318,6 +319,28 @@ TEST_F(SolidModelSets, ChassisTubesLeftAtZeroAreNotDrawnAndNothingIsSaid) {
         for (const t3Dpoint& corner : panel.Corners) ASSERT_GT(std::fabs(corner.Y), 6.0) << id;
     }
   }
+}
+
+// A sedan's body and frame in a file in inches keep the table's inches while the program
+// shows millimetres: the body's tail stands at X 165, not 25.4 times as far.
+TEST_F(SolidModelSets, TheBodyAndFrameFollowTheFilesUnitsNotTheProgramsSetting) {
+  TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+  o.Vehicle = 2;
+  o.SketchOption_Roof = o.SketchOption_Chassis = 3;
+  ProgramOptions.MetricSetting = true;
+  Load("double_aarm_front.gem");
+  ASSERT_FALSE(g().Metric_Units);
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  GenerateSurfaceSets(g());
+  std::map<std::string, double> reach;  // the largest X of each shell's panels
+  const t3DsurfaceDraw& set = *Sets().Candy;
+  for (std::int32_t i = 0; i <= set.GetNumberElements(); ++i) {
+    t3DpanelDefinition panel;
+    set.GetElement(i, panel);
+    for (const t3Dpoint& corner : panel.Corners) reach[panel.IDsurface] = std::max(reach[panel.IDsurface], corner.X);
+  }
+  EXPECT_NEAR(reach["Stock Car Bo"], 165.0, 1e-9);
+  EXPECT_NEAR(reach["StockCarFram"], 155.0, 1e-9);  // the rear cross member at 154, its box 1 past it
 }
 
 // A set too small for the car says so at its first display after a preparation only;
