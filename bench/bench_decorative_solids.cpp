@@ -48,14 +48,14 @@ void FormulaBodyFill(benchmark::State& state) {
 
 void StockCarBodyFill(benchmark::State& state) {
   std::unique_ptr<t3Dpart> body;
-  CreateStockCarBody(body, 0.0);
+  CreateStockCarBody(body, 0.0, tShellUnits::Inches);
   const auto detail = static_cast<std::int32_t>(state.range(0));
   MeasureFill(state, [&](t3DsurfaceDraw& store) { CreateSurfaceStockCarBody(0xC06000, detail, body.get(), store); });
 }
 
 void StockCarFrameFill(benchmark::State& state) {
   std::unique_ptr<t3Dpart> frame;
-  CreateStockCarFrame(2, frame, 0.0);
+  CreateStockCarFrame(2, frame, 0.0, tShellUnits::Inches);
   const tStockCarFrameSurface surface{true, 0x606060, true, 0xC0C0C0, 1.75, static_cast<std::int32_t>(state.range(0))};
   MeasureFill(state, [&](t3DsurfaceDraw& store) { CreateSurfaceStockCarFrame(surface, frame.get(), store); });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/messages.h"
+#include "views/solid_problems.h"
 
 void RemakeShellPart(std::unique_ptr<t3Dpart>& part, std::string_view name, std::int32_t maxLine,
                      std::int32_t maxPoint) {
@@ -18,8 +19,8 @@ bool ReadShellPoints(const t3Dpart* part, std::int32_t lastPoint, std::string_vi
                      std::vector<t3Dpoint>& points) {
   if (part == nullptr) return false;
   const auto refuse = [&](const std::string& why) {
-    platform::ShowMessage("O_3surface  " + std::string(routine) + "  " + part->GetPartName() + " " + why +
-                          platform::kLineBreak + "The " + std::string(shape) + " is left out.");
+    SayShapeProblem("O_3surface  " + std::string(routine) + "  " + part->GetPartName() + " " + why +
+                    platform::kLineBreak + "The " + std::string(shape) + " is left out.");
     return false;
   };
   if (part->GetNumberPoints() < lastPoint)

@@ -4,7 +4,9 @@
 // part holds every point its panels are made of.
 //
 // A shell is decoration: when its sizes or points are unusable it is left out with one
-// message, and the rest of the model is drawn as usual.
+// message (a line of the trace while a paint is in progress), and the rest of the model is
+// drawn as usual. The fixed shells are tables in inches, drawn in the unit of the file
+// they are drawn for, whatever unit the program shows its figures in.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +14,13 @@
 #include <vector>
 
 #include "body/rigid_part.h"
+
+// The length unit of the file a fixed shell is drawn for.
+enum class tShellUnits { Inches, Millimetres };
+// The unit of a file by its own units flag (the sketch's SketchMillimetres).
+inline tShellUnits ShellUnitsOf(bool metricFile) { return metricFile ? tShellUnits::Millimetres : tShellUnits::Inches; }
+// Lengths of the unit in one inch of a shell's table.
+inline double LengthsPerInch(tShellUnits units) { return units == tShellUnits::Millimetres ? 25.4 : 1.0; }
 
 // The sizes of the right side that a body follows (model length unit).
 struct tVehicleSize {

@@ -51,11 +51,14 @@ tLineSurface LineSurface(const tShape& shape, std::string_view name) {
   return s;
 }
 
+// Whether a member stands between its ends: both numbers, and apart.
+bool Placed(const t3Dpoint& a, const t3Dpoint& b) { return Finite(a) && Finite(b) && Apart(a, b); }
+
 }  // namespace
 
 void Between(const t3Dpoint& a, const t3Dpoint& b, const tShape& shape, std::string_view name,
              t3DsurfaceDraw& store) {
-  if (!Finite(a) || !Finite(b)) return;
+  if (!Placed(a, b)) return;
   tShapeProblems problems;
   GenerateSurfaceAlongLine(a, b, LineSurface(shape, name), name, store, problems);
 }
@@ -75,7 +78,7 @@ void AlongLines(const t3Dpart* part, std::int32_t first, std::int32_t last, cons
   for (std::int32_t n = first; n <= last; ++n) {
     t3Dpoint a, b;
     part->GetLinePoints(n, a.X, a.Y, a.Z, b.X, b.Y, b.Z);
-    if (Finite(a) && Finite(b)) GenerateSurfaceAlongLine(a, b, surface, name, store, problems);
+    if (Placed(a, b)) GenerateSurfaceAlongLine(a, b, surface, name, store, problems);
   }
 }
 

@@ -3,7 +3,9 @@
 // level and colour, the solid-model sizes by name, the current points, and members drawn
 // along a line between two points or along the lines of a placed part with the element
 // name on their panels. A member with a point that is not a number is left out without
-// a word: the solver has said why the position has no such point.
+// a word: the solver has said why the position has no such point. So is a member whose
+// ends stand on one place (points the file leaves at zero, as chassis tubes that were
+// never placed): it has no length to draw.
 
 #include <cstdint>
 #include <string>

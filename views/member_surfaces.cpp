@@ -75,10 +75,9 @@ void Arms(const tMemberContext& c) {
   if (c.Solid(o.SketchOption_UppMunt) && FiveLinkAllows(g, true)) {
     const double mount = Size(g, kUpperMount);
     for (int twin : {0, kLeft})
-      if (Apart(c.P(94 + twin), c.P(96 + twin)))
-        c.Between(94 + twin, 96 + twin,
-                  {kSurfaceTaperedTube, 1, mount, mount / 2, 1.0, 1.0, c.detail, c.Colour(o.SketchColor_UppMunt), kRed},
-                  "DmnUF");
+      c.Between(94 + twin, 96 + twin,
+                {kSurfaceTaperedTube, 1, mount, mount / 2, 1.0, 1.0, c.detail, c.Colour(o.SketchColor_UppMunt), kRed},
+                "DmnUF");
   }
   if (c.Solid(o.SketchOption_Upright)) {
     if (c.Shown(true))
@@ -296,9 +295,10 @@ void ChassisTubes(const tMemberContext& c) {
   for (std::size_t i = 0; i < kTubes.size(); ++i) {
     const auto& [a, b, name] = kTubes[i];
     const bool first = i % 4 == 0;
-    if (Apart(c.P(a), c.P(b)))
-      c.Between(a, b, {first ? kSurfaceBox : kSurfaceTube, 1, tubes, tubes, 0, 0, c.detail, colour, colour}, name);
+    c.Between(a, b, {first ? kSurfaceBox : kSurfaceTube, 1, tubes, tubes, 0, 0, c.detail, colour, colour}, name);
   }
+  // Tubes the file leaves at zero (aligned to the arms, only the first two are placed)
+  // have no length and are not drawn.
   const tShape part{kSurfaceTube, 3, tubes, tubes, 0, 0, c.detail, colour, colour};
   c.Lines(c.m.pTubesR.get(), -1, -1, part, "Tube1");
   c.Lines(c.m.pTubesL.get(), -1, -1, part, "Tube2");

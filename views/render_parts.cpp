@@ -102,7 +102,8 @@ void AddFrame(const tRenderPartScene& s, t3DsurfaceDraw& store) {
   const TSuspensionGeometryRecord& g = *s.Geometry;
   const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
   std::unique_ptr<t3Dpart> part;
-  if (!CreateStockCarFrame(g.Sketch_Vehicle, part, g.RearAxle_Type ? g.Wheelbase : 0.0)) return;
+  const tShellUnits units = ShellUnitsOf(g.Metric_Units);
+  if (!CreateStockCarFrame(g.Sketch_Vehicle, part, g.RearAxle_Type ? g.Wheelbase : 0.0, units)) return;
   tStockCarFrameSurface surface;
   surface.Frame = o.SketchOption_Chassis == 3;
   surface.FrameColor = StoreColor(o.SketchColor_Chassis);
@@ -110,6 +111,7 @@ void AddFrame(const tRenderPartScene& s, t3DsurfaceDraw& store) {
   surface.CageColor = StoreColor(o.SketchColor_Rollcage);
   surface.CageTubeDiameter = member_shapes::Size(g, 8);
   surface.DetailLevel = s.DetailLevel;
+  surface.Units = units;
   CreateSurfaceStockCarFrame(surface, part.get(), store);
 }
 
@@ -307,7 +309,7 @@ void AddDemonstrationParts(const tRenderPartScene& s, t3DsurfaceDraw& store) {
     if (on.Tire) AddRenderTires(s, store);
     if (on.Frame || on.Cage) AddFrame(s, store);
     std::unique_ptr<t3Dpart> body;
-    if (on.StockCarBody && CreateStockCarBody(body, 0.0))
+    if (on.StockCarBody && CreateStockCarBody(body, 0.0, ShellUnitsOf(g.Metric_Units)))
       CreateSurfaceStockCarBody(s.BodyColour, s.DetailLevel, body.get(), store);
     for (const auto& [wanted, variant] : {std::pair{on.FormulaBody, kFormulaCar}, {on.SportsBody, kSportsRacer}})
       if (wanted && CreateFormulaBody(variant, body, VehicleSize(g)))

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "body/vehicle_assembly.h"
 #include "core/formatting.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-constexpr double kRadians = std::numbers::pi / 180.0;
 constexpr std::int32_t kDemonstrationElements = 30000, kDemonstrationLines = 100;
 constexpr std::int32_t kEditElements = 30000, kEditLines = 10;
 constexpr std::int32_t kShadeReflect = -50;
@@ -32,15 +30,26 @@ const char* CaptionOf(tRenderBox box) {
   return "";
 }
 
-const char* AxisCodeText(std::int32_t code) {
-  switch (code) {
-    case 0: return "0=YZ";
-    case 1: return "1=XY";
-    case 2: return "2=XZ";
-    case 3: return "3=YZ";
-    case 4: return "4=YX";
+// The model axes a view lays across and up its box, as its triad names them.
+const char* AxesAcrossAndUp(tSurfaceRenderView view) {
+  switch (view) {
+    case tSurfaceRenderView::Plan: return "YX";
+    case tSurfaceRenderView::PlanSwapped: return "XY";
+    case tSurfaceRenderView::Side: return "XZ";
+    case tSurfaceRenderView::Rear: return "YZ";
   }
-  return nullptr;
+  return "YZ";
+}
+
+// The grid's code of the view a box draws: 1 plan, 4 plan with the axes swapped, 2 side, 3 rear.
+std::int32_t GridViewOf(tSurfaceRenderView view) {
+  switch (view) {
+    case tSurfaceRenderView::Plan: return 1;
+    case tSurfaceRenderView::PlanSwapped: return 4;
+    case tSurfaceRenderView::Side: return 2;
+    case tSurfaceRenderView::Rear: return 3;
+  }
+  return 3;
 }
 
 // Whitens the columns [x, x + 1) for the listed x, rows 0 to h, clipped to the box.
@@ -194,8 +203,10 @@ void tRenderScene::PaintViewBox(tRenderBox box, platform::Canvas& canvas, std::i
                       std::fabs(View.Spin) < 0.001;
   if (Options.ShowGrid && square) {
     const t3DsurfaceDraw* gridStore = Prime ? Prime : surface_.get();
+    // The grid lies along the axes as the box draws them, swapped or not.
+    const std::int32_t grid = GridViewOf(RenderViewOf(code, Options.SwapXY ? tPlanAxes::Swapped : tPlanAxes::Normal));
     if (gridStore)
-      gridStore->DrawGrid({code, Options.GridStep, GridOrigin}, View.Solid(), {width, height, View.Scale}, canvas);
+      gridStore->DrawGrid({grid, Options.GridStep, GridOrigin}, View.Solid(), {width, height, View.Scale}, canvas);
   }
   DrawChassisPart(code, width, canvas, height);
   DrawAxisTriad(code, canvas, height);
@@ -254,20 +265,13 @@ void tRenderScene::SketchVehicleInBox(platform::Canvas& canvas, std::int32_t wid
 void tRenderScene::DrawAxisTriad(std::int32_t viewCode, platform::Canvas& canvas, std::int32_t height) {
   const int t = canvas.TextHeight("X");
   const int s = 6 * t;
-  const double e = View.Elevation * kRadians, r = View.Rotation * kRadians, p = View.Spin * kRadians;
-  const double sinE = Options.SwapXY ? -std::sin(e) : std::sin(e);
+  // Each axis as the box's renderer lays it: turned by the view, then across and up the
+  // box as its panels are, swapped or not.
+  const tSurfaceRenderView view = RenderViewOf(viewCode, Options.SwapXY ? tPlanAxes::Swapped : tPlanAxes::Normal);
+  const tSolidView solid = View.Solid();
   const auto project = [&](double x, double y, double z) {
-    const double dx = x - View.Xc, dy = y - View.Yc, dz = z - View.Zc;
-    const double a = dz * std::cos(p) + dy * std::sin(p);
-    const double b = dy * std::cos(p) - dz * std::sin(p);
-    const double c = -dx * std::cos(r) - b * std::sin(r);
-    const double A = a * std::cos(e) + c * sinE, B = b * std::cos(r) - dx * std::sin(r), C = c * std::cos(e) - a * sinE;
-    switch (viewCode) {
-      case 1: return std::pair{C, B};
-      case 2: return std::pair{C, A};
-      case 4: return Options.SwapXY ? std::pair{C, B} : std::pair{B, C};
-      default: return std::pair{B, A};
-    }
+    const tScreenPoint at = ScreenOffsetOf(view, t3DsurfaceDraw::RotateToView({x, y, z, 0}, solid));
+    return std::pair{at.X, -at.Y};
   };
   const auto origin = project(0, 0, 0);
   const std::array<std::pair<double, double>, 3> axes = {project(1, 0, 0), project(0, 1, 0), project(0, 0, 1)};
@@ -281,8 +285,8 @@ void tRenderScene::DrawAxisTriad(std::int32_t viewCode, platform::Canvas& canvas
     factor = (s - t) / span;
 
   canvas.brush.style = platform::BrushStyle::Clear;
-  if (const char* code = AxisCodeText(viewCode))
-    canvas.TextOut(2, height - s, code);
+  if (viewCode >= 0 && viewCode <= 4)
+    canvas.TextOut(2, height - s, std::to_string(viewCode) + "=" + AxesAcrossAndUp(view));
   else
     canvas.TextOut(2, height - s, std::to_string(viewCode));
   canvas.pen = {platform::colors::Black, 1, platform::PenStyle::Solid};

@@ -138,6 +138,8 @@ public:
   void DrawChassisPart(std::int32_t viewCode, std::int32_t width, platform::Canvas& canvas, std::int32_t height);
   // Paints one view box whole: white, caption, grid, surfaces and axis triad.
   void PaintViewBox(tRenderBox box, platform::Canvas& canvas, std::int32_t width, std::int32_t height);
+  // The car's axes in the lower left corner as the box of the view code draws them, with
+  // the code and the axes it lays across and up ("3=YZ").
   void DrawAxisTriad(std::int32_t viewCode, platform::Canvas& canvas, std::int32_t height);
   // Where a box of the given size draws a model point: the view and the perspective its
   // surfaces are drawn with; none while there is no store to draw or the point has no place.

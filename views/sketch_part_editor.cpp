@@ -221,9 +221,10 @@ void tEditBuilder::Build(std::int32_t pick) const {
     case EditPickChassis: {
       const TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
       std::unique_ptr<t3Dpart> part;
-      if (!CreateStockCarFrame(g_.Sketch_Vehicle, part, axle ? g_.Wheelbase : 0.0)) return;
+      const tShellUnits units = ShellUnitsOf(g_.Metric_Units);
+      if (!CreateStockCarFrame(g_.Sketch_Vehicle, part, axle ? g_.Wheelbase : 0.0, units)) return;
       const tStockCarFrameSurface surface{o.SketchOption_Chassis == 3, c[1], o.SketchOption_Rollcage == 3, c[0], p[0],
-                                          detail_};
+                                          detail_, units};
       CreateSurfaceStockCarFrame(surface, part.get(), store_);
       return;
     }
@@ -231,7 +232,8 @@ void tEditBuilder::Build(std::int32_t pick) const {
       std::unique_ptr<t3Dpart> part;
       if (g_.Sketch_Vehicle == 1 && CreateFormulaBody(kFormulaCar, part, size))
         CreateSurfaceFormulaBody(kFormulaCar, c[0], detail_, part.get(), store_);
-      if (g_.Sketch_Vehicle >= 2 && g_.Sketch_Vehicle <= 4 && CreateStockCarBody(part, 0.0))
+      if (g_.Sketch_Vehicle >= 2 && g_.Sketch_Vehicle <= 4 &&
+          CreateStockCarBody(part, 0.0, ShellUnitsOf(g_.Metric_Units)))
         CreateSurfaceStockCarBody(c[0], detail_, part.get(), store_);
       return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/trace.h"
 #include "platform/messages.h"
 
 tShapeProblems::~tShapeProblems() {
@@ -11,10 +12,18 @@ tShapeProblems::~tShapeProblems() {
     if (!text.empty()) text += platform::kLineBreak;
     text += line;
   }
-  platform::ShowMessage(text, platform::MessageKind::Error);
+  SayShapeProblem(text);
 }
 
 void tShapeProblems::Add(std::string_view kind, std::string text) {
   if (std::any_of(said_.begin(), said_.end(), [&](const auto& said) { return said.first == kind; })) return;
   said_.emplace_back(std::string(kind), std::move(text));
+}
+
+void SayShapeProblem(const std::string& text) {
+  // Found while drawing, it would open a box at every paint: the trace keeps it.
+  if (platform::PaintInProgress())
+    Trace(text);
+  else
+    platform::ShowMessage(text, platform::MessageKind::Error);
 }

@@ -4,6 +4,9 @@
 // or member it builds; the user hears each kind of fault once, with the first case's
 // figures. A generator that builds from others passes its own collector down, so that a
 // whole member says its problems in one message.
+//
+// The solid model is generated again at every paint of a picture that shows it: what a
+// generator finds while a paint is in progress goes to the trace, never into a box.
 
 #include <string>
 #include <string_view>
@@ -15,7 +18,7 @@ class tShapeProblems {
   tShapeProblems() = default;
   tShapeProblems(const tShapeProblems&) = delete;
   tShapeProblems& operator=(const tShapeProblems&) = delete;
-  // Shows everything collected, in the order it was found, as one message.
+  // Says everything collected, in the order it was found, as one message (SayShapeProblem).
   ~tShapeProblems();
 
   // Keeps the text unless a problem of the same kind was kept already.
@@ -25,3 +28,7 @@ class tShapeProblems {
  private:
   std::vector<std::pair<std::string, std::string>> said_;  // kind, text
 };
+
+// A solid shape's problem: one error message, or a line of the trace while a paint is in
+// progress.
+void SayShapeProblem(const std::string& text);

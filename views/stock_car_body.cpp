@@ -13,7 +13,6 @@
 
 #include "body/attach_points.h"
 #include "core/formatting.h"
-#include "core/program_options.h"
 #include "platform/messages.h"
 
 using namespace attach_points;
@@ -322,7 +321,7 @@ void Fenders(tBodyPanels& panels) {
 
 }  // namespace
 
-bool CreateStockCarBody(std::unique_ptr<t3Dpart>& part, double xShift) {
+bool CreateStockCarBody(std::unique_ptr<t3Dpart>& part, double xShift, tShellUnits units) {
   if (!std::isfinite(xShift)) {
     if (part) part->Done();
     part.reset();
@@ -330,8 +329,8 @@ bool CreateStockCarBody(std::unique_ptr<t3Dpart>& part, double xShift) {
                           platform::kLineBreak + "The body is left out.");
     return false;
   }
-  // The table is in inches: in millimetres it would be a toy under the car.
-  const double scale = ProgramOptions.MetricSetting ? 25.4 : 1.0;
+  // The table is in inches: a file in millimetres would have a toy under its car.
+  const double scale = LengthsPerInch(units);
   RemakeShellPart(part, "Stock Car Body", -1, kStockCarBodyLastPoint);
   std::int32_t n = kShellReferencePoints;
   for (const t3Dpoint& p : BodyLayout(scale, xShift)) part->DefineLocalPoint(n++, p.X, p.Y, p.Z);

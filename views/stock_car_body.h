@@ -1,7 +1,7 @@
 #pragma once
 // The stock-car body shell of the decorative solid model (sedans and US stock cars): a
 // fixed table of 339 points laid out in inches for a 110-inch wheelbase (front wheel arch
-// over X = 0, rear arch over X = 110; millimetres in metric units), and the 170 panels of
+// over X = 0, rear arch over X = 110; millimetres for a file in millimetres), and the 170 panels of
 // nose, hood, glass, roof, trunk, spoiler, tail, pillars, doors, fenders and quarters.
 //
 // The shell is closed but for its lower rim, the two wheel arches of each side, the side
@@ -28,10 +28,10 @@ inline constexpr std::int32_t kFrontFenderR = 171, kFrontFenderL = 217;  // 7 se
 inline constexpr std::int32_t kRearQuarterR = 263, kRearQuarterL = 301;  // 5 sections of 4, 9 arch pairs
 }  // namespace stock_car_body
 
-// Builds "Stock Car Body" anew, every point's X less xShift (the shell keeps its own size
-// whatever the car's). False, with one message and the part left empty, for an X shift
-// that is not a number.
-bool CreateStockCarBody(std::unique_ptr<t3Dpart>& part, double xShift);
+// Builds "Stock Car Body" anew in the file's unit, every point's X less xShift (the shell
+// keeps its own size whatever the car's). False, with one message and the part left
+// empty, for an X shift that is not a number.
+bool CreateStockCarBody(std::unique_ptr<t3Dpart>& part, double xShift, tShellUnits units);
 
 // Appends the 170 panels of the placed shell (the hood, glass, roof, tail and door panels
 // cut 2 x DetailLevel each way from detail 1 up).

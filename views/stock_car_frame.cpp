@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/formatting.h"
-#include "core/program_options.h"
 #include "platform/messages.h"
 #include "views/decorative_solids.h"
 #include "views/solid_line_surfaces.h"
+#include "views/solid_problems.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ constexpr std::int32_t kLeftFrameLines = 20;
 
 }  // namespace
 
-bool CreateStockCarFrame(std::int32_t Vehicle, std::unique_ptr<t3Dpart>& part, double xShift) {
+bool CreateStockCarFrame(std::int32_t Vehicle, std::unique_ptr<t3Dpart>& part, double xShift, tShellUnits units) {
   if (!std::isfinite(xShift)) {
     if (part) part->Done();
     part.reset();
@@ -138,7 +138,7 @@ bool CreateStockCarFrame(std::int32_t Vehicle, std::unique_ptr<t3Dpart>& part, d
                           platform::kLineBreak + "The frame is left out.");
     return false;
   }
-  const double scale = ProgramOptions.MetricSetting ? 25.4 : 1.0;
+  const double scale = LengthsPerInch(units);
   RemakeShellPart(part, "StockCarFrame", kStockCarFrameLastLine, kStockCarFrameLastPoint);
   t3Dpart& frame = *part;
   std::int32_t n = kShellReferencePoints;
@@ -175,11 +175,11 @@ void CreateSurfaceStockCarFrame(const tStockCarFrameSurface& surface, const t3Dp
   if (!surface.Frame && !surface.Cage) return;
   if (!ReadShellPoints(part, kDiagonalFoot, "CreateSurfaceStockCarFrame", "frame", points)) return;
   if (part->GetNumberLines() < kStockCarFrameLastLine) {
-    platform::ShowMessage("O_3surface  CreateSurfaceStockCarFrame  " + part->GetPartName() + " has lines to " +
-                          std::to_string(part->GetNumberLines()) + platform::kLineBreak + "The frame is left out.");
+    SayShapeProblem("O_3surface  CreateSurfaceStockCarFrame  " + part->GetPartName() + " has lines to " +
+                    std::to_string(part->GetNumberLines()) + platform::kLineBreak + "The frame is left out.");
     return;
   }
-  const double e = ProgramOptions.MetricSetting ? 25.4 : 1.0;
+  const double e = LengthsPerInch(surface.Units);
   tLineSurface line;
   if (surface.Frame) {
     line.SurfaceType = kSurfaceBox;
@@ -196,8 +196,8 @@ void CreateSurfaceStockCarFrame(const tStockCarFrameSurface& surface, const t3Dp
   }
   if (!surface.Cage) return;
   if (!(surface.CageTubeDiameter > 0.0) || !std::isfinite(surface.CageTubeDiameter)) {
-    platform::ShowMessage("O_3surface  CreateSurfaceStockCarFrame has cage tube diameter " +
-                          RealToText10(surface.CageTubeDiameter) + platform::kLineBreak + "The roll cage is left out.");
+    SayShapeProblem("O_3surface  CreateSurfaceStockCarFrame has cage tube diameter " +
+                    RealToText10(surface.CageTubeDiameter) + platform::kLineBreak + "The roll cage is left out.");
     return;
   }
   line = tLineSurface{};

@@ -1,7 +1,7 @@
 #pragma once
 // The tubular frame and roll cage of the closed cars (sedans, US stock cars, sports
-// racers): a part of lines between fixed points in inches (millimetres in metric units),
-// wrapped as box-section rails and round cage tubes.
+// racers): a part of lines between fixed points in inches (millimetres for a file in
+// millimetres), wrapped as box-section rails and round cage tubes.
 //
 // Lines 0 to 19 are the right frame rails and cross members, 20 to 39 their left twins;
 // lines 40 to 123 the cage, the right side first. Everything but three diagonals on the
@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "body/rigid_part.h"
+#include "views/decorative_solids.h"
 #include "views/surface_store.h"
 
 inline constexpr std::int32_t kVehicleSedanRightHandDrive = 3;
@@ -20,9 +21,10 @@ inline constexpr std::int32_t kStockCarFrameLastPoint = 130, kStockCarFrameLastL
 inline constexpr std::int32_t kStockCarFrameMirror = 25;  // frame point n + 25 is the left twin of point n (3..27)
 inline constexpr std::int32_t kStockCarCageFirstLine = 40;
 
-// Builds "StockCarFrame" anew for the vehicle type, every point's X less xShift. False,
-// with one message and the part left empty, for an X shift that is not a number.
-bool CreateStockCarFrame(std::int32_t Vehicle, std::unique_ptr<t3Dpart>& part, double xShift);
+// Builds "StockCarFrame" anew for the vehicle type in the file's unit, every point's X less
+// xShift. False, with one message and the part left empty, for an X shift that is not a
+// number.
+bool CreateStockCarFrame(std::int32_t Vehicle, std::unique_ptr<t3Dpart>& part, double xShift, tShellUnits units);
 
 // What the frame surface draws.
 struct tStockCarFrameSurface {
@@ -32,6 +34,7 @@ struct tStockCarFrameSurface {
   std::int32_t CageColor = 0;
   double CageTubeDiameter = 0.0;
   std::int32_t DetailLevel = 0;  // the cage takes one level less above 1
+  tShellUnits Units = tShellUnits::Inches;  // of the file: the rails' sections are in inches
 };
 
 // Appends the wanted tubes of the placed frame part. A cage tube diameter that is not a

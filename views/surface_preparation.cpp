@@ -209,12 +209,12 @@ void MakeCandySolids(TSuspensionGeometryRecord& g, tSolidParts& solids, std::int
   const int car = o.Vehicle;
   const double diameter = g.Tire_Diameter_Loaded, halfTrack = 0.5 * g.Track_Loaded, wheelbase = g.Wheelbase;
   if ((Solid(o.SketchOption_Chassis) || Solid(o.SketchOption_Rollcage)) && car >= 2)
-    CreateStockCarFrame(car, solids.SurfaceFrame, g.RearAxle_Type ? wheelbase : 0.0);
+    CreateStockCarFrame(car, solids.SurfaceFrame, g.RearAxle_Type ? wheelbase : 0.0, ShellUnitsOf(g.Metric_Units));
   if (Solid(o.SketchOption_Roof)) {
     const tVehicleSize size{diameter, halfTrack, g.Rim_Width_Loaded, wheelbase};
     if (car == 1) CreateFormulaBody(kFormulaCar, solids.SurfaceBody, size);
     if (car == 5) CreateFormulaBody(kSportsRacer, solids.SurfaceBody, size);
-    if (car >= 2 && car <= 4) CreateStockCarBody(solids.SurfaceBody, 0.0);
+    if (car >= 2 && car <= 4) CreateStockCarBody(solids.SurfaceBody, 0.0, ShellUnitsOf(g.Metric_Units));
   }
   const tSolidSizes s = SolidSizes(g);
   if (Solid(o.SketchOption_Otires)) {

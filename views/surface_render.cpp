@@ -14,6 +14,16 @@
 #include "platform/messages.h"
 #include "views/surface_store.h"
 
+tScreenPoint ScreenOffsetOf(tSurfaceRenderView view, const t3Dpoint& v) {
+  switch (view) {
+    case tSurfaceRenderView::Plan: return {v.Y, v.X};
+    case tSurfaceRenderView::PlanSwapped: return {-v.X, v.Y};
+    case tSurfaceRenderView::Side: return {-v.X, -v.Z};
+    case tSurfaceRenderView::Rear: return {v.Y, -v.Z};
+  }
+  return {v.Y, -v.Z};
+}
+
 namespace {
 
 using platform::Canvas;
@@ -84,12 +94,8 @@ public:
   bool Offsets(const t3Dpoint& v, double& across, double& down) const {
     double factor = f_;
     if (store_.Perspective && !store_.PerspectiveFactor(factor, f_, Depth(v))) return false;
-    switch (view_) {
-      case tSurfaceRenderView::Plan: across = factor * v.Y, down = factor * v.X; break;
-      case tSurfaceRenderView::PlanSwapped: across = -(factor * v.X), down = factor * v.Y; break;
-      case tSurfaceRenderView::Side: across = -(factor * v.X), down = -(factor * v.Z); break;
-      case tSurfaceRenderView::Rear: across = factor * v.Y, down = -(factor * v.Z); break;
-    }
+    const tScreenPoint offset = ScreenOffsetOf(view_, v);
+    across = factor * offset.X, down = factor * offset.Y;
     return true;
   }
   int CentreX() const { return XC_; }

@@ -124,6 +124,10 @@ struct tScreenPoint {
   double X = 0.0, Y = 0.0;
 };
 
+// Where the renderer of a view lays a point of view coordinates: across (X) and down (Y)
+// from the centre of its box, in units of its pixel factor, without perspective.
+tScreenPoint ScreenOffsetOf(tSurfaceRenderView view, const t3Dpoint& viewPoint);
+
 // The panel under a picked pixel: the nearest one hit, how many were hit.
 struct tPanelPick {
   std::int32_t Index = -1;

@@ -35,6 +35,17 @@ struct tSolidModelMarks {
   std::array<double, 9> ViewCoefficients{};
 };
 
+// The fixed views of the View menu: the rear view, from the side, from above and offset.
+struct tCoordsViewPreset {
+  const char* MenuName;
+  const char* Caption;
+  tViewAngles Angles;
+};
+inline constexpr tCoordsViewPreset kCoordsViewPresets[] = {{"ViewRearMenu", "&Rear view", {0, 0, 0}},
+                                                           {"ViewSideMenu", "&Side view", {90, 0, 0}},
+                                                           {"ViewPlanMenu", "&Plan view", {0, 90, 0}},
+                                                           {"ViewOffsetMenu", "&Offset view", {30, 20, 0}}};
+
 // Draws the view of the last ComputeCoords on the whole canvas (white with a black frame),
 // with the solid model's marks when given.
 tCoordsPicture DrawCoordsView(platform::Canvas& canvas, const tCoordsState& state, const tViewAngles& view,

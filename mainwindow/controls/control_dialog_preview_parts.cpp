@@ -211,9 +211,10 @@ bool tRecipes::Decorative(int pick) {
       const bool chassis = Level(&R::SketchOption_Chassis) == kSolid, cage = Level(&R::SketchOption_Rollcage) == kSolid;
       if (!chassis && !cage) return true;
       std::unique_ptr<t3Dpart> part;
-      if (CreateStockCarFrame(w_.Vehicle, part, 0.0)) {
+      const tShellUnits units = ShellUnitsOf(g_.Metric_Units);
+      if (CreateStockCarFrame(w_.Vehicle, part, 0.0, units)) {
         tStockCarFrameSurface surface{chassis, Colour(&R::SketchColor_Chassis), cage, Colour(&R::SketchColor_Rollcage),
-                                      Size(8), detail_};
+                                      Size(8), detail_, units};
         CreateSurfaceStockCarFrame(surface, part.get(), store_);
       }
       caption_ = "Chassis / frame";
@@ -229,7 +230,8 @@ bool tRecipes::Decorative(int pick) {
       };
       if (w_.Vehicle == kVehicleFormula) formula(kFormulaCar);
       if (w_.Vehicle == kVehicleSportsRacer) formula(kSportsRacer);
-      if (w_.Vehicle >= kVehicleSedanLeftDrive && w_.Vehicle <= kVehicleStockCar && CreateStockCarBody(part, 0.0))
+      if (w_.Vehicle >= kVehicleSedanLeftDrive && w_.Vehicle <= kVehicleStockCar &&
+          CreateStockCarBody(part, 0.0, ShellUnitsOf(g_.Metric_Units)))
         CreateSurfaceStockCarBody(colour, detail_, part.get(), store_);
       caption_ = "Body";
       return true;

@@ -78,14 +78,13 @@ bool DragSolidModelCentre(const tSolidModelAxes& axes, int dx, int dy, t3Dpoint&
   return true;
 }
 
-bool TurnSolidModelView(const tSolidModelView& view, const tSolidModelAxes& axes, const double (&steps)[3],
-                        tRotationSolution& solution) {
-  // The car directions the screen shows as depth and as horizontal, taken as points
-  // about the car's origin.
-  const t3Dpoint depth = ApplyInverseViewMatrix(axes, 1, 0, 0);
-  const t3Dpoint horizontal = ApplyInverseViewMatrix(axes, 0, 1, 0);
-  solution = SolverRotation(axes.AxisPoints[0], depth, horizontal, view.Angles, view.Centre, steps);
-  return solution.Success;
+bool TurnSolidModelView(const tSolidModelView& view, const double (&steps)[3], tRotationSolution& solution) {
+  // The depth direction rises by the sine of a roll about the screen's horizontal (against
+  // the roll's sense) and moves right by that of a turn about its vertical; the horizontal
+  // direction rises by that of a spin about the line of sight.
+  const tScreenTurn turn{-std::asin(steps[0]), std::asin(steps[1]), std::asin(steps[2])};
+  tRotationAngles angles = view.Angles;
+  return TurnViewAngles(angles, turn, &solution);
 }
 
 double DrawSolidModelView(tGeometryUnit& file, const tSolidModelView& view, platform::Canvas& canvas) {

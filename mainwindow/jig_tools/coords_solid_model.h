@@ -54,10 +54,12 @@ bool DragSolidModelCentre(const tSolidModelAxes& axes, int dx, int dy, t3Dpoint&
 
 // Turns the view by small steps given as sines: the depth direction of the view as it is
 // rises by the elevation step and moves right by the rotation step, its horizontal
-// direction rises by the spin step. The view is kept when no such turn is found; the
-// solution (with why it failed) comes back in `solution`.
-bool TurnSolidModelView(const tSolidModelView& view, const tSolidModelAxes& axes, const double (&steps)[3],
-                        tRotationSolution& solution);
+// direction rises by the spin step (one step at a time, as every control gives them;
+// steps together are turns about the screen's horizontal, vertical and line of sight, one
+// after another). The new angles are read off the turned picture, so that every view
+// turns, the side views among them. The view is kept when no such turn is found (a step
+// that is no sine); the solution (with why it failed) comes back in `solution`.
+bool TurnSolidModelView(const tSolidModelView& view, const double (&steps)[3], tRotationSolution& solution);
 
 // The file's solved model, white box with a black frame, in the view; the file keeps its
 // own view values. A file not computed shows the empty box. Returns the width of the plot

@@ -46,20 +46,6 @@ struct tViewControlState {
 };
 extern tViewControlState ViewControlState;
 
-// Screen-axis increments in radians.
-struct tScreenTurn {
-  double Roll = 0.0, Turn = 0.0, Spin = 0.0;
-};
-
-// The angles that show the picture of `angles` turned about the screen axes (about the
-// view's centre, which stays), nearest the present ones; where spin and elevation turn the
-// picture about the same screen axis (rotation 90), the spin is kept. `result` gets one
-// evaluation and the determinant of the offsets the rotation solver would drive (near 0
-// for such a view). False, the angles kept and its Problem set, only for a turn that has no
-// angles (a turn that is not a number). A change of an angle by more than 30 degrees goes
-// to the compute trace.
-bool TurnViewAngles(tRotationAngles& angles, const tScreenTurn& turn, tRotationSolution* result);
-
 // Loads the preview from the main view; totals 0, scale basis the main scale. "Update"
 // and "Reset" do this, the window then putting the bars back at their rest.
 void UpdateViewPanelAngles();

@@ -61,6 +61,17 @@ void AxleBar(TSuspensionGeometryRecord& g) {
   SetBoth(g, 35, {-2.0, 14.0, 10.0});   // the blade
   SetBoth(g, 36, {-2.0, 14.5, 4.7});    // the drop link's end on the axle
 }
+void ChassisTubesAtTheArms(TSuspensionGeometryRecord& g) {
+  g.Want_Chassis_Tubes = true;
+  // Each tube from the point beyond a pivot to the point beyond its twin pivot.
+  const auto beyond = [&g](int a, int b) {
+    const tGeoPoint &p = g.Points[static_cast<std::size_t>(a)], &q = g.Points[static_cast<std::size_t>(b)];
+    return tGeoPoint{2.0 * p.X - q.X, 2.0 * p.Y - q.Y - 1.0, 2.0 * p.Z - q.Z};
+  };
+  const tGeoPoint tubes[4] = {beyond(1, 3), beyond(3, 1), beyond(4, 6), beyond(6, 4)};
+  for (int k = 0; k < 4; ++k) SetBoth(g, 81 + k, tubes[k]);
+  for (int k = 4; k < 8; ++k) SetBoth(g, 81 + k, {});
+}
 void SolidModels() { DisplayOptions.GeoDisplayOptions.SkPrime = 1; }
 
 std::string TestCarPath(const std::string& name) { return std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + name; }
@@ -102,7 +113,7 @@ const std::vector<tServingCar>& ServingCars() {
       {fourLink, SteeringAxle},
       {fourLink, AxleBar},
       {TestCarPath("double_aarm_front.gem"), {}, fourLink},
-      {TestCarPath("double_aarm_front.gem"), {}, {}, SolidModels},
+      {TestCarPath("double_aarm_front.gem"), ChassisTubesAtTheArms, {}, SolidModels},
   };
   return cars;
 }
@@ -123,8 +134,8 @@ const std::vector<tServingCar>& CarsServing(const std::string& dialogClass) {
   static const std::vector<tServingCar> rideSweep = {{doubleAarm, {}, {}, {}, {}, "ComputeRideMenu"}};
   // A solid axle that steers at both ends.
   static const std::vector<tServingCar> steeringAxle = {{TestCarPath("demo88.gem")}};
-  // The solid model drawn, which the origin dialog measures on.
-  static const std::vector<tServingCar> solidModel = {{doubleAarm, {}, {}, SolidModels}};
+  // The solid model drawn, which the origin dialog measures on; its chassis tubes half placed.
+  static const std::vector<tServingCar> solidModel = {{doubleAarm, ChassisTubesAtTheArms, {}, SolidModels}};
   static const std::map<std::string, const std::vector<tServingCar>*> own = {
       {"TGeoRollAxisForm", &solidAxle},     {"TGeoRearAxleForcesForm", &solidAxle},
       {"TRearaxleForm", &solidAxle},        {"TZorurozeForm", &ridden},

@@ -24,6 +24,9 @@ void BendingBar(TSuspensionGeometryRecord& g);
 void SpringOnLowerLink(TSuspensionGeometryRecord& g);
 void SteeringAxle(TSuspensionGeometryRecord& g);
 void AxleBar(TSuspensionGeometryRecord& g);
+// Chassis tubes aligned to the A-arms: the two placed tubes run on past the arms' pivots,
+// the other two are left at zero.
+void ChassisTubesAtTheArms(TSuspensionGeometryRecord& g);
 // A file opened with solid models drawn wants its solid model.
 void SolidModels();
 

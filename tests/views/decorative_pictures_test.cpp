@@ -108,7 +108,7 @@ protected:
 
 TEST_F(DecorativePictures, StockCarBody) {
   std::unique_ptr<t3Dpart> body;
-  ASSERT_TRUE(CreateStockCarBody(body, 0.0));
+  ASSERT_TRUE(CreateStockCarBody(body, 0.0, tShellUnits::Inches));
   CreateSurfaceStockCarBody(0xC06000, 1, body.get(), candy);
   DrawCar();
   ExpectDrawn(Paint("stock_car_body.png"), {71.5, 0, 51.5});
@@ -116,7 +116,7 @@ TEST_F(DecorativePictures, StockCarBody) {
 
 TEST_F(DecorativePictures, StockCarFrameAndCage) {
   std::unique_ptr<t3Dpart> frame;
-  ASSERT_TRUE(CreateStockCarFrame(2, frame, 0.0));
+  ASSERT_TRUE(CreateStockCarFrame(2, frame, 0.0, tShellUnits::Inches));
   tStockCarFrameSurface surface{true, 0x606060, true, 0xC0C0C0, 1.75, 2};
   CreateSurfaceStockCarFrame(surface, frame.get(), candy);
   DrawCar();

@@ -5,9 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/formatting.h"
+#include "core/program_options.h"
 #include "geometry/display_options.h"
 #include "geometry/sketch_parameters.h"
 #include "platform/recording_canvas.h"
@@ -85,6 +88,38 @@ TEST_F(RenderPartsTest, SwitchedOnPartsReachTheDemonstrationStoreAndThePicture) 
   scene.Parts = {};
   scene.RebuildDemonstration();
   EXPECT_EQ(Elements(*scene.Demonstration()), 0);
+  EXPECT_TRUE(messages->log.empty());
+}
+
+// The stock-car body and the frame are tables in inches: drawn for a file in millimetres
+// they are 25.4 times as large, for a file in inches as the table gives them, whatever
+// unit the program shows its figures in.
+TEST_F(RenderPartsTest, TheBodyAndFrameTakeTheFilesUnitWhateverTheProgramsSetting) {
+  DisplayOptions.GeoDisplayOptions.SketchOption_Chassis = 3;
+  car.g().Sketch_Vehicle = 2;
+  // The largest coordinate of the shell's panels, and of the frame's alone.
+  const auto extents = [&](bool fileInMillimetres, bool programInMillimetres) {
+    car.g().Metric_Units = fileInMillimetres;
+    ProgramOptions.MetricSetting = programInMillimetres;
+    std::pair<double, double> largest{0.0, 0.0};
+    for (const bool body : {true, false}) {
+      scene.Parts = {};
+      (body ? scene.Parts.StockCarBody : scene.Parts.Frame) = true;
+      scene.RebuildDemonstration();
+      for (const t3DpanelDefinition& panel : solid_testing::Panels(*scene.Demonstration()))
+        for (const t3Dpoint& c : panel.Corners)
+          (body ? largest.first : largest.second) =
+              std::max({body ? largest.first : largest.second, std::fabs(c.X), std::fabs(c.Y), std::fabs(c.Z)});
+    }
+    return largest;
+  };
+  const auto inches = extents(false, true), millimetres = extents(true, false);
+  EXPECT_EQ(extents(false, false), inches);
+  EXPECT_EQ(extents(true, true), millimetres);
+  // The body's tail at X 165, the frame's rear cross member at X 154 and its box 1.5 past it.
+  EXPECT_DOUBLE_EQ(inches.first, 165.0);
+  EXPECT_NEAR(millimetres.first, 25.4 * inches.first, 1e-9);
+  EXPECT_NEAR(millimetres.second, 25.4 * inches.second, 1e-9);
   EXPECT_TRUE(messages->log.empty());
 }
 

@@ -6,8 +6,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
@@ -234,6 +239,94 @@ TEST_F(RenderSceneTest, RearBoxCaptionsTheFilesItShowsAndTheTriadPointsYRightZUp
   EXPECT_THAT(lines[n - 3], HasSubstr(from + "-" + from));
   EXPECT_THAT(lines[n - 2], HasSubstr(from + "-" + std::to_string(s / 2 + s - t) + "," + std::to_string(300 - s / 2)));
   EXPECT_THAT(lines[n - 1], HasSubstr(from + "-" + std::to_string(s / 2) + "," + std::to_string(300 - s / 2 - (s - t))));
+}
+
+// The triad names the axes as its box draws them, in every box of every View preset and
+// with Swap XY off and on: each axis line points where the box draws the car's axis (in
+// proportion to the others), the box's code names the axes it lays across and up, and
+// the grid of a square view crosses at the drawn origin.
+TEST_F(RenderSceneTest, EveryBoxsTriadAndGridFollowTheAxesAsTheBoxDrawsThem) {
+  constexpr int kWidth = 400, kHeight = 300;
+  constexpr double kReach = 40.0;  // of each axis marker from the origin
+  const char* kAxes = "XYZ";
+  scene.Create();
+  scene.Options.Shade = false;
+  scene.Options.ShowGrid = true;
+  // Where the box draws a small cube about p: the middle of its painted corners.
+  const auto drawn = [&](tRenderBox box, const t3Dpoint& p) {
+    prime.Clear();
+    DefineCube(prime, {p.X - 1, p.Y - 1, p.Z - 1, 0}, 2, 255);
+    scene.Transform();
+    platform::RecordingCanvas canvas(kWidth, kHeight);
+    scene.DrawChassisPart(ViewCodeOf(box), kWidth, canvas, kHeight);
+    double x = 0, y = 0, n = 0;
+    for (const tRecordedPolygon& polygon : Polygons(canvas))
+      for (const platform::CanvasPoint& c : polygon.Points) x += c.x, y += c.y, ++n;
+    EXPECT_GT(n, 0);
+    return std::pair{x / n, y / n};
+  };
+  const auto ends = [](const std::string& line) {  // "LineTo x0,y0-x1,y1 pen=..."
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::sscanf(line.c_str(), "LineTo %d,%d-%d,%d", &x0, &y0, &x1, &y1);
+    return std::array<int, 4>{x0, y0, x1, y1};
+  };
+  for (const tRenderPreset& preset : kRenderPresets)
+    for (const bool swap : {false, true})
+      for (const tRenderBox box : kRenderBoxes) {
+        const std::int32_t code = ViewCodeOf(box);
+        const std::string what =
+            std::string(preset.MenuName) + (swap ? " swapped, code " : ", code ") + std::to_string(code);
+        scene.View = DefaultRenderView(false);
+        ApplyPreset(scene.View, preset, false);
+        scene.View.Xc = 10, scene.View.Yc = -6;  // the origin off the box's middle every way
+        scene.Options.SwapXY = swap;
+        const auto origin = drawn(box, {0, 0, 0, 0});
+        std::array<std::pair<double, double>, 3> axes{};  // as drawn: right and up
+        for (std::size_t k = 0; k < 3; ++k) {
+          const auto at = drawn(box, {k == 0 ? kReach : 0, k == 1 ? kReach : 0, k == 2 ? kReach : 0, 0});
+          axes[k] = {at.first - origin.first, origin.second - at.second};
+        }
+        // The box painted whole, its cube at the origin.
+        prime.Clear();
+        DefineCube(prime, {-1, -1, -1, 0}, 2, 255);
+        scene.Transform();
+        platform::RecordingCanvas canvas(kWidth, kHeight);
+        scene.PaintViewBox(box, canvas, kWidth, kHeight);
+        const auto lines = canvas.CallsOf("LineTo");
+        ASSERT_GE(lines.size(), 3u) << what;
+        std::array<std::pair<double, double>, 3> triad{};
+        for (std::size_t k = 0; k < 3; ++k) {
+          const auto e = ends(lines[lines.size() - 3 + k]);
+          triad[k] = {e[2] - e[0], e[1] - e[3]};
+        }
+        double longestDrawn = 0, longestTriad = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+          longestDrawn = std::max(longestDrawn, std::hypot(axes[k].first, axes[k].second));
+          longestTriad = std::max(longestTriad, std::hypot(triad[k].first, triad[k].second));
+        }
+        ASSERT_GT(longestDrawn, 50) << what;
+        for (std::size_t k = 0; k < 3; ++k) {
+          const double f = longestTriad / longestDrawn;
+          EXPECT_NEAR(triad[k].first, f * axes[k].first, 0.06 * longestTriad + 1.5) << what << " " << kAxes[k];
+          EXPECT_NEAR(triad[k].second, f * axes[k].second, 0.06 * longestTriad + 1.5) << what << " " << kAxes[k];
+        }
+        if (preset.Elevation != 0 || preset.Rotation != 0) continue;
+        // A square view lays one axis across and one up: the code names them in that order.
+        std::string named = std::to_string(code) + "=";
+        for (const bool across : {true, false}) {
+          std::size_t most = 0;
+          for (std::size_t k = 1; k < 3; ++k)
+            if (std::fabs(across ? axes[k].first : axes[k].second) >
+                std::fabs(across ? axes[most].first : axes[most].second))
+              most = k;
+          named += kAxes[most];
+        }
+        EXPECT_THAT(canvas.Texts(), Contains(named)) << what;
+        // The grid's zero lines, drawn first, cross where the origin is drawn.
+        const auto vertical = ends(lines[0]), horizontal = ends(lines[1]);
+        EXPECT_NEAR(vertical[0], origin.first, 2.0) << what;
+        EXPECT_NEAR(horizontal[1], origin.second, 2.0) << what;
+      }
 }
 
 TEST_F(RenderSceneTest, MergedFilesAreDrawnOnceThroughTheDemonstrationStore) {

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "core/formatting.h"
+#include "core/trace.h"
 #include "platform/scripted_messages.h"
 #include "solid_fixtures.h"
 
@@ -278,6 +279,16 @@ TEST_F(LineSurfaces, BadInputAddsNothingAndIsSaidOnce) {
     const std::vector<std::string> said = messages->Messages();
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find(c.message), std::string::npos) << said[0];
+    // The solid model is drawn again at every paint: found while painting, the same is
+    // a line of the trace and no box.
+    messages->log.clear();
+    {
+      const platform::ScopedPaint painting;
+      GenerateSurfaceBetweenPoints(c.P1, c.P2, c.surface, store);
+    }
+    EXPECT_EQ(store.GetNumberElements(), -1);
+    EXPECT_TRUE(messages->log.empty());
+    EXPECT_EQ(TraceRingEntry(TraceState.RingPosition), said[0].substr(0, kTraceMessageLength));
   }
 }
 

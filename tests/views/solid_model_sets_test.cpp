@@ -14,9 +14,11 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/program_options.h"
 #include "geometry/display_options.h"
 #include "platform/qt/painter_canvas.h"
 #include "suspension/solver_hooks.h"
@@ -286,6 +288,59 @@ TEST_F(SolidModelSets, AMemberWithoutPointsAddsNothing) {
     for (const t3Dpoint& corner : set.Elements[static_cast<std::size_t>(i)].Points)
       ASSERT_TRUE(std::isfinite(corner.X) && std::isfinite(corner.Y) && std::isfinite(corner.Z)) << i;
   for (const std::string& line : car->ProblemLines()) ADD_FAILURE() << line;
+}
+
+// Chassis tubes aligned to the arms fill the first two tubes (points 81 to 84) and leave
+// the other two at zero: those tubes have no length and are simply not drawn, without a
+// word, at a display inside a paint as outside one; the two placed tubes are drawn.
+TEST_F(SolidModelSets, ChassisTubesLeftAtZeroAreNotDrawnAndNothingIsSaid) {
+  Load("double_aarm_front.gem");
+  g().Want_Chassis_Tubes = true;
+  const tGeoPoint placed[4] = {{-10, 12, 8}, {10, 12, 8}, {-10, 12, 14}, {10, 12, 14}};
+  for (int k = 0; k < 8; ++k) {
+    const tGeoPoint p = k < 4 ? placed[k] : tGeoPoint{};
+    g().Points[static_cast<std::size_t>(81 + k)] = g().Points[static_cast<std::size_t>(181 + k)] = p;
+  }
+  platform::ScopedScriptedMessages messages;
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  for (const bool painting : {true, false}) {
+    SCOPED_TRACE(painting ? "in a paint" : "outside a paint");
+    {
+      std::optional<platform::ScopedPaint> paint;
+      if (painting) paint.emplace();
+      GenerateSurfaceSets(g());
+    }
+    EXPECT_TRUE(messages->Texts().empty()) << messages->Texts().front();
+    for (const char* id : {"Tube1", "Tube2"}) {
+      const std::vector<t3DpanelDefinition> panels = Panels(id);
+      ASSERT_FALSE(panels.empty()) << id;
+      // Every panel wraps one of the two placed tubes, which run 12 out from the centre line.
+      for (const t3DpanelDefinition& panel : panels)
+        for (const t3Dpoint& corner : panel.Corners) ASSERT_GT(std::fabs(corner.Y), 6.0) << id;
+    }
+  }
+}
+
+// A sedan's body and frame in a file in inches keep the table's inches while the program
+// shows millimetres: the body's tail stands at X 165, not 25.4 times as far.
+TEST_F(SolidModelSets, TheBodyAndFrameFollowTheFilesUnitsNotTheProgramsSetting) {
+  TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
+  o.Vehicle = 2;
+  o.SketchOption_Roof = o.SketchOption_Chassis = 3;
+  ProgramOptions.MetricSetting = true;
+  Load("double_aarm_front.gem");
+  ASSERT_FALSE(g().Metric_Units);
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  GenerateSurfaceSets(g());
+  std::map<std::string, double> reach;  // the largest X of each shell's panels
+  const t3DsurfaceDraw& set = *Sets().Candy;
+  for (std::int32_t i = 0; i <= set.GetNumberElements(); ++i) {
+    t3DpanelDefinition panel;
+    set.GetElement(i, panel);
+    for (const t3Dpoint& corner : panel.Corners) reach[panel.IDsurface] = std::max(reach[panel.IDsurface], corner.X);
+  }
+  EXPECT_NEAR(reach["Stock Car Bo"], 165.0, 1e-9);
+  EXPECT_NEAR(reach["StockCarFram"], 155.0, 1e-9);  // the rear cross member at 154, its box 1 past it
 }
 
 // A set too small for the car says so at its first display after a preparation only;

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_options.h"
 #include "platform/scripted_messages.h"
 #include "shell_checks.h"
 #include "views/stock_car_body.h"
@@ -39,7 +38,7 @@ t3Dpoint LocalPoint(const t3Dpart& part, std::int32_t n) {
 
 struct StockCarBody : ::testing::Test {
   void SetUp() override {
-    ASSERT_TRUE(CreateStockCarBody(part, 0.0));
+    ASSERT_TRUE(CreateStockCarBody(part, 0.0, tShellUnits::Inches));
     store.Init("Candy3D", 3000, -1);
   }
   void Fill(std::int32_t detail) {
@@ -120,11 +119,10 @@ TEST_F(StockCarBody, MirrorsItselfAcrossTheCentrePlane) {
   }
 }
 
-TEST_F(StockCarBody, AnXShiftMovesEveryPointOfTheTableAndMetricUnitsScaleIt) {
+TEST_F(StockCarBody, AnXShiftMovesEveryPointOfTheTableAndAFileInMillimetresScalesIt) {
   std::unique_ptr<t3Dpart> shifted, metric;
-  ASSERT_TRUE(CreateStockCarBody(shifted, 110.0));
-  ProgramOptions.MetricSetting = true;
-  ASSERT_TRUE(CreateStockCarBody(metric, 0.0));
+  ASSERT_TRUE(CreateStockCarBody(shifted, 110.0, tShellUnits::Inches));
+  ASSERT_TRUE(CreateStockCarBody(metric, 0.0, tShellUnits::Millimetres));
   for (std::int32_t n = kShellReferencePoints; n <= kStockCarBodyLastPoint; ++n) {
     const t3Dpoint p = LocalPoint(*part, n), s = LocalPoint(*shifted, n), m = LocalPoint(*metric, n);
     EXPECT_EQ(s.X, p.X - 110.0) << n;
@@ -138,7 +136,7 @@ TEST_F(StockCarBody, AnXShiftMovesEveryPointOfTheTableAndMetricUnitsScaleIt) {
 }
 
 TEST_F(StockCarBody, IsLeftOutWithOneMessageWhenItCannotBeBuiltOrPlaced) {
-  EXPECT_FALSE(CreateStockCarBody(part, kNaN));
+  EXPECT_FALSE(CreateStockCarBody(part, kNaN, tShellUnits::Inches));
   EXPECT_EQ(part, nullptr);
   Fill(0);
   EXPECT_EQ(store.GetNumberElements(), -1);
@@ -146,7 +144,7 @@ TEST_F(StockCarBody, IsLeftOutWithOneMessageWhenItCannotBeBuiltOrPlaced) {
   EXPECT_THAT(messages->Messages()[0], HasSubstr("CreateStockCarBody"));
 
   // A shell placed where a point is not a number: one message, no panel.
-  ASSERT_TRUE(CreateStockCarBody(part, 0.0));
+  ASSERT_TRUE(CreateStockCarBody(part, 0.0, tShellUnits::Inches));
   part->CurrentPoints[200].Z = kNaN;
   Fill(0);
   EXPECT_EQ(store.GetNumberElements(), -1);
@@ -159,9 +157,8 @@ struct StockCarFrame : ::testing::Test {
   std::unique_ptr<t3Dpart> frame;
 };
 
-TEST_F(StockCarFrame, IsLaidOutInMillimetresInMetricUnitsAndShiftsAsAWhole) {
-  ProgramOptions.MetricSetting = true;
-  ASSERT_TRUE(CreateStockCarFrame(2, frame, 0.0));
+TEST_F(StockCarFrame, IsLaidOutInMillimetresForAFileInMillimetresAndShiftsAsAWhole) {
+  ASSERT_TRUE(CreateStockCarFrame(2, frame, 0.0, tShellUnits::Millimetres));
   t3Dpoint a, b;
   frame->GetLinePoints(0, a.X, a.Y, a.Z, b.X, b.Y, b.Z);
   EXPECT_NEAR(a.X, 584.2, 1e-9);
@@ -171,10 +168,9 @@ TEST_F(StockCarFrame, IsLaidOutInMillimetresInMetricUnitsAndShiftsAsAWhole) {
   EXPECT_NEAR(b.Y, 723.9, 1e-9);
   EXPECT_NEAR(b.Z, 203.2, 1e-9);
 
-  ProgramOptions.MetricSetting = false;
   std::unique_ptr<t3Dpart> shifted;
-  ASSERT_TRUE(CreateStockCarFrame(2, frame, 0.0));
-  ASSERT_TRUE(CreateStockCarFrame(2, shifted, 10.0));
+  ASSERT_TRUE(CreateStockCarFrame(2, frame, 0.0, tShellUnits::Inches));
+  ASSERT_TRUE(CreateStockCarFrame(2, shifted, 10.0, tShellUnits::Inches));
   ASSERT_EQ(shifted->GetNumberPoints(), frame->GetNumberPoints());
   for (std::int32_t n = kShellReferencePoints; n <= frame->GetNumberPoints(); ++n) {
     const t3Dpoint p = LocalPoint(*frame, n), s = LocalPoint(*shifted, n);
@@ -195,7 +191,7 @@ TEST_F(StockCarFrame, IsLaidOutInMillimetresInMetricUnitsAndShiftsAsAWhole) {
 // A tube that ends in the air shows a line joined to the wrong point: every end of every
 // cage tube lies on another tube of the frame or cage (within the tubes' own size).
 TEST_F(StockCarFrame, EveryCageTubeEndsOnAnotherTube) {
-  ASSERT_TRUE(CreateStockCarFrame(2, frame, 0.0));
+  ASSERT_TRUE(CreateStockCarFrame(2, frame, 0.0, tShellUnits::Inches));
   std::vector<std::pair<t3Dpoint, t3Dpoint>> lines;
   for (std::int32_t i = 0; i <= frame->GetNumberLines(); ++i) {
     t3Dpoint a, b;
@@ -219,8 +215,8 @@ TEST_F(StockCarFrame, EveryCageTubeEndsOnAnotherTube) {
 
 TEST_F(StockCarFrame, OfARightHandDriveCarIsTheMirrorOfALeftHandDriveCars) {
   std::unique_ptr<t3Dpart> rightHand;
-  ASSERT_TRUE(CreateStockCarFrame(2, frame, 0.0));
-  ASSERT_TRUE(CreateStockCarFrame(kVehicleSedanRightHandDrive, rightHand, 0.0));
+  ASSERT_TRUE(CreateStockCarFrame(2, frame, 0.0, tShellUnits::Inches));
+  ASSERT_TRUE(CreateStockCarFrame(kVehicleSedanRightHandDrive, rightHand, 0.0, tShellUnits::Inches));
   const auto lineSet = [](const t3Dpart& part, double ySign) {
     std::set<std::vector<long long>> set;
     for (std::int32_t i = 0; i <= part.GetNumberLines(); ++i) {
@@ -243,7 +239,7 @@ TEST_F(StockCarFrame, OfARightHandDriveCarIsTheMirrorOfALeftHandDriveCars) {
 }
 
 TEST_F(StockCarFrame, DrawsBoxRailsAndRoundCageTubesAndLeavesOutACageWithoutATubeSize) {
-  ASSERT_TRUE(CreateStockCarFrame(2, frame, 0.0));
+  ASSERT_TRUE(CreateStockCarFrame(2, frame, 0.0, tShellUnits::Inches));
   t3DsurfaceDraw store;
   store.Init("Candy3D", 20000, -1);
   tStockCarFrameSurface surface;

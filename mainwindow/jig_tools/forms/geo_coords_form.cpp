@@ -385,16 +385,8 @@ void TGeoCoordsForm::BuildMenus() {
   });
 
   QMenu* view = MainMenu->addMenu("&View");
-  const struct {
-    const char* name;
-    const char* caption;
-    tViewAngles angles;
-  } presets[] = {{"ViewRearMenu", "&Rear view", {0, 0, 0}},
-                 {"ViewSideMenu", "&Side view", {90, 0, 0}},
-                 {"ViewPlanMenu", "&Plan view", {0, 90, 0}},
-                 {"ViewOffsetMenu", "&Offset view", {30, 20, 0}}};
-  for (const auto& preset : presets) {
-    QAction* item = AddItem(view, preset.name, preset.caption, [this, angles = preset.angles] {
+  for (const tCoordsViewPreset& preset : kCoordsViewPresets) {
+    QAction* item = AddItem(view, preset.MenuName, preset.Caption, [this, angles = preset.Angles] {
       view_ = angles;
       UpdateCoordsMenus();
       PaintBox1->update();
@@ -529,13 +521,12 @@ void TGeoCoordsForm::UpdateCoordsMenus() {
   findChild<QAction*>("ViewCompareDerivativesMenu")->setEnabled(solidModelShown_);
   SolidModelPanel->setVisible(solidModelShown_);
   const auto near = [](double a, double b) { return std::abs(a - b) <= 0.1; };
-  const auto is = [&](double elevation, double rotation, double spin) {
-    return near(view_.Elevation, elevation) && near(view_.Rotation, rotation) && near(view_.Spin, spin);
-  };
-  findChild<QAction*>("ViewRearMenu")->setChecked(is(0, 0, 0));
-  findChild<QAction*>("ViewSideMenu")->setChecked(is(0, 90, 0));
-  findChild<QAction*>("ViewPlanMenu")->setChecked(is(90, 0, 0));
-  findChild<QAction*>("ViewOffsetMenu")->setChecked(is(20, 30, 0));
+  for (const tCoordsViewPreset& preset : kCoordsViewPresets) {
+    const tViewAngles& a = preset.Angles;
+    findChild<QAction*>(preset.MenuName)
+        ->setChecked(near(view_.Elevation, a.Elevation) && near(view_.Rotation, a.Rotation) &&
+                     near(view_.Spin, a.Spin));
+  }
   findChild<QAction*>("VerifyTraceJigMenu")->setChecked(jig_.Trace);
   JigPanel->setVisible(jigPanelShown_);
 }
@@ -965,7 +956,7 @@ void TGeoCoordsForm::ScrollAngle(int which, double angle) {
 void TGeoCoordsForm::MoveSolidModelView(bool ask, const std::array<double, 3>& steps) {
   tRotationSolution solution;
   const double goals[3] = {steps[0], steps[1], steps[2]};
-  if (!TurnSolidModelView(SolidModel, SolidModelAxes, goals, solution)) {
+  if (!TurnSolidModelView(SolidModel, goals, solution)) {
     platform::ShowMessageWithDetails("MoveSolidModelView  SolverRotation had an ERROR - no changes", solution.Problem);
     return;
   }

@@ -114,13 +114,17 @@ TEST(SolidModelTurn, EachStepTurnsTheViewByItsSine) {
   platform::ScopedScriptedMessages said;
   const double s = std::sin(10.0 * M_PI / 180.0);
   const double steps[][3] = {{s, 0, 0}, {-s, 0, 0}, {0, s, 0}, {0, -s, 0}, {0, 0, s}, {0, 0, -s}};
-  for (const tSolidModelView& view : {View(0, 0, 0), View(20, 30, 0, {50, -10, 20}), View(-35, 120, 17)})
+  // The side views (rotation 90 either way, where spin and elevation turn the picture about
+  // the same screen axis) and the plan view turn as every other view does.
+  for (const tSolidModelView& view : {View(0, 0, 0), View(20, 30, 0, {50, -10, 20}), View(-35, 120, 17), View(0, 90, 0),
+                                      View(0, -90, 0), View(15, 90, 25), View(90, 0, 0)})
     for (const auto& step : steps) {
-      SCOPED_TRACE(testing::Message() << view.Angles.Elevation << " " << step[0] << step[1] << step[2]);
+      SCOPED_TRACE(testing::Message() << view.Angles.Elevation << " " << view.Angles.Rotation << " " << view.Angles.Spin
+                                      << ": " << step[0] << " " << step[1] << " " << step[2]);
       tSolidModelAxes axes;
       ComputeSolidModelAxes(view, 400, axes);
       tRotationSolution turned;
-      ASSERT_TRUE(TurnSolidModelView(view, axes, step, turned));
+      ASSERT_TRUE(TurnSolidModelView(view, step, turned));
       tSolidModelView next = view;
       next.Angles = turned.Angles;
       tSolidModelAxes after;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -531,6 +532,60 @@ TEST_F(CoordsWindowTest, TheSolidModelIsDrawnInItsOwnViewMatchedToTheFrameAndDra
   EXPECT_EQ(messages->Messages()[0].rfind("View: Show Angles\nMmatch Coords: Dist", 0), 0u);
   EXPECT_EQ(messages->Messages()[1].rfind("Verify the Perpendicular Point\n", 0), 0u);
   EXPECT_EQ(messages->Messages()[2].rfind("Debug Motion solution\n", 0), 0u);
+}
+
+// Every view of the View menu, given to the solid model through its angle edits, turns by
+// each of the model's turn buttons, the side view among them: the picture turns ten
+// degrees about the button's screen axis, and nothing is said.
+TEST_F(CoordsWindowTest, EveryViewOfTheViewMenuTurnsTheSolidModelByEachTurnButton) {
+  constexpr double kDegrees = 180.0 / M_PI;
+  // The screen axis a button turns about (0 depth, 1 horizontal, 2 vertical) and its turn,
+  // positive from the next axis toward the one after it.
+  const struct {
+    const char* name;
+    int axis;
+    double degrees;
+  } buttons[] = {{"SMleftButton", 2, 10}, {"SMrightButton", 2, -10},  {"SMupButton", 1, -10},
+                 {"SMdownButton", 1, 10}, {"SMcounterButton", 0, 10}, {"SMclockwiseButton", 0, -10}};
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  messages->log.clear();
+  int turns = 0;
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoCoordsForm&>(dialog);
+    Trigger(form, "ViewSolidModelMenu");
+    const auto seen = [](const t3Dpoint& d, const tRotationAngles& a) {
+      const t3Dpoint p = ViewRotatePoint(d, {}, a);
+      return std::array<double, 3>{p.X, p.Y, p.Z};
+    };
+    for (const tCoordsViewPreset& preset : kCoordsViewPresets)
+      for (const auto& button : buttons) {
+        const std::string what = std::string(preset.MenuName) + " " + button.name;
+        Trigger(form, preset.MenuName);
+        const tViewAngles& v = preset.Angles;
+        Type(form, "SMelevationEdit", QString::number(v.Elevation));
+        Type(form, "SMrotationEdit", QString::number(v.Rotation));
+        Type(form, "SMspinEdit", QString::number(v.Spin));
+        const tRotationAngles before = form.SolidModel.Angles;
+        ASSERT_EQ(before.Rotation, v.Rotation) << what;
+        Click(form, button.name);
+        const tRotationAngles after = form.SolidModel.Angles;
+        for (const t3Dpoint& d : {t3Dpoint{1, 0, 0}, t3Dpoint{0, 1, 0}, t3Dpoint{0, 0, 1}, t3Dpoint{0.3, -0.5, 0.8}}) {
+          const std::array<double, 3> b = seen(d, before), a = seen(d, after);
+          const std::size_t k = static_cast<std::size_t>(button.axis), u = (k + 1) % 3, w = (k + 2) % 3;
+          EXPECT_NEAR(a[k], b[k], 1e-6) << what;
+          if (std::hypot(b[u], b[w]) < 0.1) continue;
+          const double turned = std::remainder((std::atan2(a[w], a[u]) - std::atan2(b[w], b[u])) * kDegrees, 360.0);
+          EXPECT_NEAR(turned, button.degrees, 1e-5) << what;
+        }
+        ++turns;
+      }
+    Click(form, "DoneButton");
+  });
+  Run(*window, "EditCoords");
+  ASSERT_EQ(script.Shown().size(), 1u);
+  EXPECT_EQ(turns, 4 * 6);
+  EXPECT_TRUE(messages->Messages().empty()) << messages->Messages().front();
 }
 
 // The numbers of a listing line after its label, which ends where the first number begins.
