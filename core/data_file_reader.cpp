@@ -220,6 +220,9 @@ private:
   void SetPages(tZepRealDataArray& a) {
     const tDataPageLayout layout = Layout();
     const auto wholeReals = static_cast<std::size_t>(layout.nRecords) * kDataRecordReals;
+    // The blocks' extremes follow each page as it arrives, with the file's "no value" marks.
+    a.ResetBlockExtremes();
+    const std::int32_t pointsPerPage = a.PointsPerPage;
     for (std::int32_t k = 0; k < pages_; ++k) {
       tDataPage page = NewDataPage(pageSize_);
       const std::uint8_t* records = cursor_.Take(pageRecords_);
@@ -230,6 +233,10 @@ private:
       (*a.pDataArray)[static_cast<std::size_t>(k)] = std::move(page);
       a.MemoryUsed += pageSize_ * static_cast<std::int32_t>(sizeof(double));
       a.RecordPage(k, false);
+      if (a.FirstPoint < 0) continue;
+      const std::int32_t first = std::max(a.FirstPoint, k * pointsPerPage);
+      const std::int32_t last = std::min(a.NumberPoints, (k + 1) * pointsPerPage - 1);
+      for (std::int32_t p = first; p <= last; ++p) a.AppendToBlockExtremes(p);
     }
   }
 
