@@ -31,13 +31,15 @@ constexpr int kWidth = 1280, kHeight = 900, kStep = 8;
 // Six channels: two in the halves of the plot, four in its quarters.
 constexpr std::int32_t kPlotted[][2] = {{4, 2}, {5, 3}, {6, 7}, {7, 8}, {8, 9}, {9, 10}};
 
+// Made once and left to the end of the process: destroyed among the exit handlers, it
+// would outlive parts of the toolkit its children need.
 QApplication& Application() {
   static int argc = 1;
   static char name[] = "zaririz-bench";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
+  static QApplication* application = new QApplication(argc, argv);
+  return *application;
 }
 
 // The window shown on a run of `points` points with the six channels in their bands.
