@@ -134,16 +134,16 @@ tDataPage NewDataPage(std::int32_t reals);
 
 // The extremes of every element over blocks of points, for plots of long runs: a pixel
 // column of many points is drawn from the extremes of the blocks it covers instead of
-// their points. A block of the first level is 16 points, a block of each next level 4
-// blocks of the one before, up to blocks of 4,096 points. A first-level block is taken
+// their points. A block of the first level is 32 points, a block of each next level 4
+// blocks of the one before, up to blocks of 2,048 points. A first-level block is taken
 // when its last point is appended or read from a data file; one still filling, or whose
 // points are written over, is taken again when a plot asks for the extremes
 // (FreshBlockExtremes). A block that holds an element's "no value" mark, or a value that
 // is not a number, keeps no extremes of that element (its range is not a number), so
 // that a plot reads those points one by one.
 struct tBlockExtremes {
-  static constexpr int kLevels = 5;
-  static constexpr int kFirstShift = 4;
+  static constexpr int kLevels = 4;
+  static constexpr int kFirstShift = 5;
   static constexpr int kLevelShift = 2;
   static constexpr int Shift(int level) { return kFirstShift + level * kLevelShift; }
   struct tRange {
