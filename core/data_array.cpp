@@ -116,6 +116,7 @@ void tRealDataArray::InitDataArray() {
   (*pDataArray)[0] = NewDataPage(PageSize);
   RecordPage(0, false);
   MaximumPoints = (MaximumLink + 1) * PointsPerPage - 1;
+  ResetBlockExtremes();
 
   FirstPoint = -1;
   NumberPoints = -1;
@@ -159,6 +160,7 @@ void tRealDataArray::DetachFromCopies() {
   RecordPage(0, false);
   if (pCurrentVector) pCurrentVector = std::make_shared<tCurrentVector>(*pCurrentVector);
   if (pMinMaxInfo) pMinMaxInfo = std::make_shared<tMinMaxInfo>(*pMinMaxInfo);
+  ResetBlockExtremes();
 }
 
 void tRealDataArray::ClearData() {
@@ -176,6 +178,7 @@ void tRealDataArray::ClearData() {
   FirstPoint = -1;
   NumberPoints = -1;
   NextAvailable = pDataArray != nullptr;
+  if (pDataArray) ResetBlockExtremes();
   if (bMinMaxInfo && pMinMaxInfo) {
     for (std::int32_t k = 0; k <= VectorLength; ++k) ResetMinMaxInfo(k);
     pMinMaxInfo->IncreasingValues = true;
@@ -236,6 +239,7 @@ bool tRealDataArray::StoreNextVector(std::span<const double> vector) {
     else AccumulateStatistics(n, slot);
   }
   if (FirstPoint < 0) FirstPoint = n;
+  AppendToBlockExtremes(n);
   return wasAvailable;
 }
 
@@ -246,6 +250,7 @@ void tRealDataArray::StoreVector(std::int32_t point, std::span<const double> vec
   const auto count = static_cast<std::int32_t>(std::min(vector.size(), static_cast<std::size_t>(VectorLength + 1)));
   std::copy_n(vector.data(), count, slot);
   ForgetCurrentVector();
+  BlockPointsChanged(point, point);
   UpdateExtremes(point, slot, 0, count - 1);
 }
 
@@ -259,6 +264,7 @@ void tRealDataArray::StoreVectorValue(std::int32_t point, std::int32_t element, 
   double* slot = PointSlot(point);
   slot[element] = value;
   ForgetCurrentVector();
+  BlockPointsChanged(point, point);
   UpdateExtremes(point, slot, element, element);
 }
 

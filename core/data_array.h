@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -131,6 +132,53 @@ using tDataPage = std::unique_ptr<double[], tPageRelease>;
 // A zero-filled page of `reals` reals; empty when the memory is not there.
 tDataPage NewDataPage(std::int32_t reals);
 
+// The extremes of every element over blocks of points, for plots of long runs: a pixel
+// column of many points is drawn from the extremes of the blocks it covers instead of
+// their points. A block of the first level is 32 points, a block of each next level 4
+// blocks of the one before, up to blocks of 2,048 points. A first-level block is taken
+// when its last point is appended or read from a data file; one still filling, or whose
+// points are written over, is taken again when a plot asks for the extremes
+// (FreshBlockExtremes). A block that holds an element's "no value" mark, or a value that
+// is not a number, keeps no extremes of that element (its range is not a number), so
+// that a plot reads those points one by one.
+struct tBlockExtremes {
+  static constexpr int kLevels = 4;
+  static constexpr int kFirstShift = 5;
+  static constexpr int kLevelShift = 2;
+  static constexpr int Shift(int level) { return kFirstShift + level * kLevelShift; }
+  struct tRange {
+    double low = 0.0, high = 0.0;
+  };
+
+  std::int32_t elements = 0;
+  std::vector<double> missing;  // each element's "no value" mark when the extremes were taken
+  // The ranges of a block's elements lie side by side, block after block: the curves of
+  // one array, drawn side by side, read the same few cache lines.
+  std::array<std::vector<tRange>, kLevels> ranges;  // block b's element k at b x elements + k
+  // Whether element k rises over first-level block b: each of its points a value above
+  // the one of the point before it (the first point of the array has none before it), at
+  // b x elements + k. Along a rising channel (the distance) a column's points follow one
+  // another.
+  std::vector<std::uint8_t> rising;
+  std::vector<std::uint8_t> stale;       // first-level blocks written over
+  std::int32_t changedFrom = INT32_MAX;  // first first-level block whose levels above lag
+
+  // Whether element k rises over every first-level block from `first` to `last`.
+  bool Rises(std::int32_t element, std::int32_t first, std::int32_t last) const;
+
+  std::int32_t Blocks(int level) const {
+    return elements > 0 ? static_cast<std::int32_t>(ranges[static_cast<std::size_t>(level)].size() /
+                                                     static_cast<std::size_t>(elements))
+                        : 0;
+  }
+  const tRange* Ranges(int level, std::int32_t block) const {
+    return ranges[static_cast<std::size_t>(level)].data() + static_cast<std::size_t>(block) * elements;
+  }
+  const tRange& Range(int level, std::int32_t block, std::int32_t element) const {
+    return Ranges(level, block)[element];
+  }
+};
+
 struct tRealDataArray {
   // ---- fields ----
   std::shared_ptr<std::vector<tDataPage>> pDataArray;  // MaximumLink + 1 pages, absent until used
@@ -156,8 +204,9 @@ struct tRealDataArray {
   bool SuppressSearchMessage = false;
   bool LargeFileWarning = true;
   // A plain line of many more points than the plot has pixel columns is drawn as each
-  // column's first, lowest, highest and last point: the same pixels, a fraction of the
-  // segments. Off: every point is drawn (the tests compare the two).
+  // column's first, lowest, highest and last point, the lowest and highest taken from the
+  // extremes of the blocks of points that lie in the column: the same pixels, a fraction
+  // of the segments and of the reading. Off: every point is drawn (the tests compare the two).
   bool ColumnExtremes = true;
   std::int32_t MaximumLink = 0;  // index of the last page
   bool LinkArrays = false;
@@ -165,6 +214,8 @@ struct tRealDataArray {
   bool bMinMaxInfo = false;
   std::shared_ptr<tZepPlotInfo> pZepPlotInfo;
   bool bZepPlotInfo = false;
+  // The extremes of the blocks of points, shared by copies as the pages are.
+  std::shared_ptr<tBlockExtremes> pBlockExtremes;
   std::shared_ptr<tLapTimeTable> pLap_Times, pCumulative_Times;
   std::int32_t Number_Lap_Times = 0;
   double Reference_Time = 0.0, LapStartTime = 0.0, LapFinishTime = 0.0, ExtraTime1 = 0.0, ExtraTime2 = 0.0;
@@ -229,6 +280,10 @@ struct tRealDataArray {
 
   std::string DescribeMemory() const;
   std::int32_t AllocatedPages() const;
+
+  // The extremes of the blocks of points, brought up to date with the points first; null
+  // for an array without points.
+  const tBlockExtremes* FreshBlockExtremes();
 
   // ---- plot settings and drawing ----
   void InitZepPlotInfo(bool wanted);
@@ -315,6 +370,11 @@ protected:
   void StartElement(std::int32_t element, std::int32_t point, double value);
   void AccumulateElement(std::int32_t element, std::int32_t point, double value);
   void UpdateExtremes(std::int32_t point, const double* values, std::int32_t first, std::int32_t last);
+  // The block extremes: started empty, taking an appended point, told of points written over.
+  void ResetBlockExtremes();
+  void AppendToBlockExtremes(std::int32_t point);
+  void BlockPointsChanged(std::int32_t first, std::int32_t last);
+  void TakeFirstLevelBlock(std::int32_t block);
   // The X of the loaded point by the plot's X axis.
   double PlotXValue(std::int32_t point) const;
 };
@@ -337,6 +397,7 @@ void tRealDataArray::ComputeElement(std::int32_t element, Value&& value) {
     p += count;
   }
   ForgetCurrentVector();
+  BlockPointsChanged(FirstPoint, NumberPoints);
 }
 
 // The data array as callers declare it: the constructor, variable names, the file

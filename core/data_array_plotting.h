@@ -64,4 +64,6 @@ class tZepColumnSweep {
 public:
   static void Draw(tRealDataArray& array, std::span<const data_array_plotting::tColumnCurve> curves,
                    platform::Canvas& canvas);
+  // The values of a stored point where they lie in its page (the point is not checked).
+  static const double* PointValues(const tRealDataArray& array, std::int32_t point) { return array.PointSlot(point); }
 };

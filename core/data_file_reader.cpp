@@ -1,8 +1,11 @@
 // Reading the binary data file into a new data array. The file is taken apart in two
 // passes: the first checks every count against the limits and the records there are,
 // the second builds the array. Nothing is allocated from a count that was not checked.
+// An open file is read record by record and each page straight into the array's page,
+// so that opening it holds the file once: in its pages.
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -23,27 +26,69 @@ constexpr int kLapEntries = kDataRecordReals - 1;  // a lap table record holds l
 
 std::string Text(long long value) { return std::to_string(value); }
 
-// The records of the file, one after the other.
-class tRecordCursor {
+// The records of the file, one after the other: from bytes in memory or from the open file.
+class tRecordSource {
 public:
-  explicit tRecordCursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  std::size_t Left() const { return (bytes_.size() - position_) / kDataRecordBytes; }
-  bool Next(tDataRecord& record) {
-    if (Left() < 1) return false;
-    std::memcpy(record.Bytes(), bytes_.data() + position_, kDataRecordBytes);
-    position_ += kDataRecordBytes;
-    return true;
-  }
-  const std::uint8_t* Take(std::size_t records) {
-    const std::uint8_t* at = bytes_.data() + position_;
+  virtual ~tRecordSource() = default;
+  // Whole records left.
+  virtual std::size_t Left() const = 0;
+  // The next `records` records into `destination`; false when they are not all there.
+  virtual bool Read(void* destination, std::size_t records) = 0;
+  bool Next(tDataRecord& record) { return Read(record.Bytes(), 1); }
+};
+
+class tBytesSource : public tRecordSource {
+public:
+  explicit tBytesSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  std::size_t Left() const override { return (bytes_.size() - position_) / kDataRecordBytes; }
+  bool Read(void* destination, std::size_t records) override {
+    if (Left() < records) return false;
+    std::memcpy(destination, bytes_.data() + position_, records * kDataRecordBytes);
     position_ += records * kDataRecordBytes;
-    return at;
+    return true;
   }
 
 private:
   std::span<const std::uint8_t> bytes_;
   std::size_t position_ = 0;
 };
+
+// The open file of `bytes` bytes; a read that fails keeps its result code.
+class tFileSource : public tRecordSource {
+public:
+  tFileSource(tTextFile& file, std::uint64_t bytes) : file_(file), left_(bytes / kDataRecordBytes) {}
+  std::size_t Left() const override { return left_; }
+  bool Read(void* destination, std::size_t records) override {
+    if (left_ < records || code_ != 0) return false;
+    std::size_t done = 0;
+    code_ = file_.BlockRead(destination, records * kDataRecordBytes, done);
+    if (code_ != 0 || done != records * kDataRecordBytes) {
+      left_ = 0;
+      return false;
+    }
+    left_ -= records;
+    return true;
+  }
+  int Code() const { return code_; }
+
+private:
+  tTextFile& file_;
+  std::size_t left_;
+  int code_ = 0;
+};
+
+// The file's little-endian reals where they were read, in this machine's order.
+void DecodeRealsInPlace(std::span<double> values) {
+  if constexpr (std::endian::native != std::endian::little) {
+    for (double& value : values) {
+      std::uint8_t bytes[8];
+      std::memcpy(bytes, &value, 8);
+      std::uint64_t bits = 0;
+      for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+      value = std::bit_cast<double>(bits);
+    }
+  }
+}
 
 char CharacterOf(std::int32_t code) { return code >= 0 && code <= 255 ? static_cast<char>(code) : '?'; }
 
@@ -60,7 +105,7 @@ std::string RecordText(const tDataRecord& record) {
 // the allocation account told of each.
 class tDataFileLoader {
 public:
-  tDataFileLoader(std::span<const std::uint8_t> bytes, std::string& reason) : cursor_(bytes), reason_(reason) {}
+  tDataFileLoader(tRecordSource& source, std::string& reason) : source_(source), reason_(reason) {}
 
   // The laps the file had that could not be placed on its run (dropped from the array).
   const tDroppedLaps& Dropped() const { return dropped_; }
@@ -106,7 +151,7 @@ public:
       }
       a.Number_Lap_Times = laps_;
     }
-    SetPages(a);
+    if (!SetPages(a)) return false;
     if (statistics_) FollowIncreasingValues(a);
     dropped_ = a.DropUnplacedLaps();
     a.FileName.clear();
@@ -121,7 +166,7 @@ private:
   }
 
   bool NextRecord(tDataRecord& record, const char* what) {
-    if (cursor_.Next(record)) return true;
+    if (source_.Next(record)) return true;
     return Refuse(std::string("the file ends inside its ") + what + " (a short record)");
   }
 
@@ -180,8 +225,8 @@ private:
     }
     const tDataPageLayout layout = Layout();
     pageRecords_ = static_cast<std::size_t>(layout.nRecords) + 1;
-    if (cursor_.Left() < pageRecords_ * static_cast<std::size_t>(pages_))
-      return Refuse("the file ends inside its data pages (" + Text(static_cast<long long>(cursor_.Left())) +
+    if (source_.Left() < pageRecords_ * static_cast<std::size_t>(pages_))
+      return Refuse("the file ends inside its data pages (" + Text(static_cast<long long>(source_.Left())) +
                     " records for " + Text(pages_) + " pages of " + Text(static_cast<long long>(pageRecords_)) + ")");
     return true;
   }
@@ -217,20 +262,32 @@ private:
     info.Previous_Value = reals_.Real(1);
   }
 
-  void SetPages(tZepRealDataArray& a) {
+  // Each page read straight into a page of the array; false, with the reason, when the
+  // file ends inside them.
+  bool SetPages(tZepRealDataArray& a) {
     const tDataPageLayout layout = Layout();
-    const auto wholeReals = static_cast<std::size_t>(layout.nRecords) * kDataRecordReals;
+    const auto wholeRecords = static_cast<std::size_t>(layout.nRecords);
+    const std::size_t wholeReals = wholeRecords * kDataRecordReals;
+    // The blocks' extremes follow each page as it arrives, with the file's "no value" marks.
+    a.ResetBlockExtremes();
+    const std::int32_t pointsPerPage = a.PointsPerPage;
     for (std::int32_t k = 0; k < pages_; ++k) {
       tDataPage page = NewDataPage(pageSize_);
-      const std::uint8_t* records = cursor_.Take(pageRecords_);
-      DecodeReals(records, {page.get(), wholeReals});
+      if (!page) return Refuse("there is no memory for its page " + Text(k));
       tDataRecord extra;
-      std::memcpy(extra.Bytes(), records + (pageRecords_ - 1) * kDataRecordBytes, kDataRecordBytes);
+      if (!source_.Read(page.get(), wholeRecords) || !source_.Next(extra))
+        return Refuse("the file ends inside its data page " + Text(k));
+      DecodeRealsInPlace({page.get(), wholeReals});
       for (int i = 0; i < layout.nExtra; ++i) page[wholeReals + static_cast<std::size_t>(i)] = extra.Real(i);
       (*a.pDataArray)[static_cast<std::size_t>(k)] = std::move(page);
       a.MemoryUsed += pageSize_ * static_cast<std::int32_t>(sizeof(double));
       a.RecordPage(k, false);
+      if (a.FirstPoint < 0) continue;
+      const std::int32_t first = std::max(a.FirstPoint, k * pointsPerPage);
+      const std::int32_t last = std::min(a.NumberPoints, (k + 1) * pointsPerPage - 1);
+      for (std::int32_t p = first; p <= last; ++p) a.AppendToBlockExtremes(p);
     }
+    return true;
   }
 
   // What the statistics follow besides the file's values: where each element last failed
@@ -262,7 +319,7 @@ private:
     info.IncreasingPoint = info.pIncreasingPoint[0];
   }
 
-  tRecordCursor cursor_;
+  tRecordSource& source_;
   std::string& reason_;
   tDataRecord integers_, reals_, name1_, name2_, rescaleMult_, rescaleAdd_, lapTimes_, cumulativeTimes_;
   tDataRecord statistics_records_[8];
@@ -281,7 +338,8 @@ std::uint64_t LargestDataFileBytes() {
 
 bool ReadDataFileBytes(std::span<const std::uint8_t> bytes, tZepRealDataArray& array, std::string& reason,
                        tDroppedLaps* dropped) {
-  tDataFileLoader loader(bytes, reason);
+  tBytesSource source(bytes);
+  tDataFileLoader loader(source, reason);
   const bool read = loader.Load(array);
   if (read && dropped) *dropped = loader.Dropped();
   return read;
@@ -302,23 +360,23 @@ bool ReadVemofile(const std::string& fileName, tZepRealDataArray& array) {
   int code = file.Assign(fileName);
   if (code == 0) code = file.Reset({LargestDataFileBytes(), SIZE_MAX, "data file"});
   if (code == io_code::kRefused) return false;  // said by the file layer
-  // The whole file at once, without clearing the buffer first: its size is known and
-  // bounded by the Reset above.
-  std::unique_ptr<std::uint8_t[]> buffer;
-  std::size_t done = 0;
-  if (code == 0) {
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(NativeFileName(fileName), sizeError);
-    const std::size_t bytes = sizeError ? 0 : static_cast<std::size_t>(size);
-    buffer.reset(new std::uint8_t[std::max<std::size_t>(bytes, 1)]);
-    code = file.BlockRead(buffer.get(), bytes, done);
-    file.Close();
-  }
-  if (code == io_code::kRefused) return false;
   std::string reason = code != 0 ? "it could not be read (I/O error " + Text(code) + ")" : "";
   tZepRealDataArray loaded;
   tDroppedLaps dropped;
-  if (code == 0 && ReadDataFileBytes({buffer.get(), done}, loaded, reason, &dropped)) {
+  bool read = false;
+  if (code == 0) {
+    // Its records as they come, each page into its place in the array.
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(NativeFileName(fileName), sizeError);
+    tFileSource source(file, sizeError ? 0 : static_cast<std::uint64_t>(size));
+    tDataFileLoader loader(source, reason);
+    read = loader.Load(loaded);
+    dropped = loader.Dropped();
+    file.Close();
+    if (source.Code() == io_code::kRefused) return false;  // grew beyond the bound: said
+    if (source.Code() != 0) reason = "it could not be read (I/O error " + Text(source.Code()) + ")";
+  }
+  if (read) {
     if (loaded.DataName1.empty()) loaded.DataName1 = fileName;
     loaded.FileName = fileName;
     array = std::move(loaded);

@@ -4,6 +4,9 @@
 #include <span>
 #include <string>
 
+#include "core/view_plots.h"
+#include "dataanalysis/analysis_state.h"
+
 namespace {
 
 // Takes what is drawn and keeps nothing: the sub-map box is drawn on its own.
@@ -50,15 +53,20 @@ void tTrackMapWindowMap::DisplayMap(platform::Canvas& mapBox, int width, int hei
   request.SubMap = subWidth_ > 0 ? platform::CanvasRect{0, 0, subWidth_, subHeight_} : request.Map;
   map_.DisplayMap(mapBox, request);
   displayed_ = true;
-  cursorShown_ = false;
+}
+
+std::string tTrackMapWindowMap::DisplayLook() const {
+  // The colours and the pen the track is drawn with.
+  const tChannelSettings& s = AnalysisState.Settings;
+  return std::to_string(s.MapColorAccelerate) + " " + std::to_string(s.MapColorBraking) + " " +
+         std::to_string(s.MapColorBorders) + " " + std::to_string(AnalysisState.Plot.BackgroundColor) + " " +
+         std::to_string(ViewPlots.BackgroundColor) + " " + (map_.WideRangePen ? "wide" : "thin");
 }
 
 void tTrackMapWindowMap::ShowMapPoint(platform::Canvas& mapBox, int point) {
   if (!displayed_) return;
-  // Our canvases keep no inverting pen, so the old cross goes with a fresh track.
-  if (cursorShown_) map_.DrawMapTrack(mapBox, true);
+  // Every paint of the map box starts from the track without a cross.
   map_.ShowMapPoint(mapBox, nullptr, point, true);
-  cursorShown_ = map_.MapCursorShown;
 }
 
 int tTrackMapWindowMap::PickMapPoint(int x, int y) const {
@@ -97,7 +105,6 @@ std::unique_ptr<tMainWindowMap> tTrackMapWindowMap::Copy() const {
   // The copy shares the channel pages; releasing either leaves the other's points.
   auto copy = std::make_unique<tTrackMapWindowMap>(map_, false);
   copy->displayed_ = displayed_;
-  copy->cursorShown_ = cursorShown_;
   copy->subWidth_ = subWidth_;
   copy->subHeight_ = subHeight_;
   return copy;

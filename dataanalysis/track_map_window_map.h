@@ -27,7 +27,7 @@ class tTrackMapWindowMap : public tMainWindowMap {
   tZepRealDataArray& MapData() override { return map_.MapData; }
   bool AnalyzeSuspensionChannels() override { return map_.AnalyzeSuspensionChannels(); }
   void DisplayMap(platform::Canvas& mapBox, int width, int height) override;
-  // Moves the cursor: a map box that already shows one is drawn again first.
+  std::string DisplayLook() const override;
   void ShowMapPoint(platform::Canvas& mapBox, int point) override;
   int PickMapPoint(int x, int y) const override;
   void DrawSubMap(platform::Canvas& subBox, int width, int height, int point) override;
@@ -48,6 +48,5 @@ class tTrackMapWindowMap : public tMainWindowMap {
   TDrawMap map_;
   bool owner_ = true;
   bool displayed_ = false;
-  bool cursorShown_ = false;
   int subWidth_ = 0, subHeight_ = 0;  // the sub-map box, once drawn
 };

@@ -20,6 +20,21 @@ const QImage& TPaintBox::PaintPicture() {
   }
   buffer_.fill(palette().color(backgroundRole()));
   stale_ = false;
+  if (OnPaintUnderlay) {
+    const std::string key = UnderlayKey ? UnderlayKey() : std::string();
+    if (underlay_.size() != pixels || underlay_.devicePixelRatio() != ratio || key != underlayKey_) {
+      underlay_ = buffer_.copy();
+      underlay_.setDevicePixelRatio(ratio);
+      QPainter painter(&underlay_);
+      platform::PainterCanvas canvas(painter, width(), height(), &underlay_);
+      canvas.font = CanvasFont;
+      canvas.pen = CanvasPen;
+      const platform::ScopedPaint painting;
+      OnPaintUnderlay(canvas);
+      underlayKey_ = key;
+    }
+    buffer_ = underlay_.copy();
+  }
   if (!OnPaint && Backdrop.isNull()) return buffer_;
   QPainter painter(&buffer_);
   if (!Backdrop.isNull()) painter.drawImage(QPoint(0, 0), Backdrop);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "platform/canvas.h"
 
@@ -21,6 +22,11 @@ public:
   std::function<void(platform::Canvas&)> OnPaint;
   // A picture each paint starts from in place of the plain background; none while null.
   QImage Backdrop;
+  // A picture under each paint that is kept between paints: drawn by OnPaintUnderlay only
+  // when UnderlayKey gives another key than it was drawn for, or the box has another size
+  // (a track map under the marks that move over it). None while OnPaintUnderlay is empty.
+  std::function<void(platform::Canvas&)> OnPaintUnderlay;
+  std::function<std::string()> UnderlayKey;
   // The font and pen the canvas starts each paint with.
   platform::Font CanvasFont;
   platform::Pen CanvasPen;
@@ -57,4 +63,6 @@ private:
 
   QImage buffer_;
   bool stale_ = true;
+  QImage underlay_;
+  std::string underlayKey_;
 };

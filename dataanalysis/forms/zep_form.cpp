@@ -63,6 +63,7 @@ void Place(QWidget* widget, const platform::CanvasRect& r) { widget->setGeometry
 }  // namespace
 
 void TPictureBox::paintEvent(QPaintEvent*) {
+  if (BeforePaint) BeforePaint();
   QPainter painter(this);
   if (Picture.isNull()) painter.fillRect(rect(), Qt::white);
   else painter.drawImage(0, 0, Picture);
@@ -122,9 +123,10 @@ void TMultiZep::BuildControls() {
   MapPaintBox->setObjectName("MapPaintBox");
   SubPaintBox = new TPictureBox(Client);
   SubPaintBox->setObjectName("SubPaintBox");
-  for (QWidget* box : std::initializer_list<QWidget*>{MapPaintBox, SubPaintBox}) {
+  for (TPictureBox* box : {MapPaintBox, SubPaintBox}) {
     box->installEventFilter(this);
     box->setMouseTracking(true);
+    box->BeforePaint = [this] { RenderMapsIfStale(); };
   }
   DampPaintBox = new TPaintBox(Client);
   DampPaintBox->setObjectName("DampPaintBox");
@@ -408,7 +410,12 @@ void TMultiZep::PaintLogo(platform::Canvas& canvas) {
   canvas.TextOut(144, 80 + canvas.TextHeight("X") + 2, "Kestrum3");
 }
 
+void TMultiZep::RenderMapsIfStale() {
+  if (mapsStale_) RenderMaps();
+}
+
 void TMultiZep::RenderMaps() {
+  mapsStale_ = false;
   if (!AnalysisState.Window.MapAttached || !MapPaintBox->isVisible()) return;
   const auto render = [](TPictureBox* box) {
     box->Picture = QImage(std::max(box->width(), 1), std::max(box->height(), 1), QImage::Format_RGB32);
@@ -422,14 +429,14 @@ void TMultiZep::RenderMaps() {
   platform::PainterCanvas sub(subPainter, SubPaintBox->Picture.width(), SubPaintBox->Picture.height(),
                               &SubPaintBox->Picture);
   DrawMaps(map, sub);
-  MapPaintBox->update();
-  SubPaintBox->update();
 }
 
 void TMultiZep::Redraw() {
   PaintBox1->Invalidate();
   DataPaintBox->update();
-  RenderMaps();
+  mapsStale_ = true;
+  MapPaintBox->update();
+  SubPaintBox->update();
   ShowStatus();
   ShowFeatureFileChannels();
   filling_ = true;

@@ -45,6 +45,8 @@ class TPictureBox : public QWidget {
 public:
   using QWidget::QWidget;
   QImage Picture;
+  // Brings the picture up to date before it is shown.
+  std::function<void()> BeforePaint;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -204,8 +206,12 @@ private:
   void InitializeWindow();
   void ApplyLayout();
   void RedefineViewPlots();
+  // Every picture of the window drawn again at its next paint: however many changes (the
+  // steps of a resize) come between two paints, each picture is drawn once.
   void Redraw();
+  // The maps drawn again, at once or (Redraw) when they are next shown or drawn on.
   void RenderMaps();
+  void RenderMapsIfStale();
   void ShowStatus();
   // The channel list: every master variable at its own index.
   void ShowVariableList();
@@ -223,4 +229,5 @@ private:
   // The window's small dialogs, installed while it lives.
   std::shared_ptr<void> dialogChoosers_;
   bool filling_ = false;  // the window fills its own controls: their handlers keep still
+  bool mapsStale_ = false;  // the maps' pictures are to be drawn again before they are used
 };

@@ -31,6 +31,8 @@ std::string N(int n) { return std::to_string(n); }
 }  // namespace
 
 void TMultiZep::DrawOnCursorSurfaces(const std::function<void(const tCursorSurfaces&)>& draw) {
+  // The cursor is drawn on the maps as they stand once drawn.
+  RenderMapsIfStale();
   const bool maps = AnalysisState.Window.MapAttached && !MapPaintBox->Picture.isNull() && !SubPaintBox->Picture.isNull();
   PaintBox1->DrawOver([&](platform::Canvas& plot) {
     tCursorSurfaces surfaces;

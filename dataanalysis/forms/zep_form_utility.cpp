@@ -460,6 +460,8 @@ void TMultiZep::MoveMapsToSubPlot() {
   ViewPlots.ClearFeatureWindows();
   PlaceMovedMaps();
   RenderMaps();
+  MapPaintBox->update();
+  SubPaintBox->update();
   DataPaintBox->resize(DataPaintBox->width(), PaintBox1->height());
 }
 

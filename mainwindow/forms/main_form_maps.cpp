@@ -127,11 +127,19 @@ void ConnectMapPanel(TMainForm& form) {
     if (auto* push = qobject_cast<QPushButton*>(form.ControlWidget(name)))
       QObject::connect(push, &QPushButton::clicked, &form, [b = button] { MapReplayButton(b); });
   if (auto* box = qobject_cast<TPaintBox*>(form.ControlWidget("MapPaintBox"))) {
-    // With a map open the box shows the map; otherwise it keeps its special display.
+    // With a map open the box shows the map; otherwise it keeps its special display. The
+    // track is drawn once for the box's size, the cursor and the labels over it at each paint.
+    const auto showsMap = [] { return MainWindowState.PermitAutoPaint && MainWindowState.MapOpen; };
+    box->UnderlayKey = [box, showsMap] {
+      return showsMap() ? MapTrackKey(box->width(), box->height()) : std::string("no map shown");
+    };
+    box->OnPaintUnderlay = [box, showsMap](platform::Canvas& canvas) {
+      if (showsMap()) DrawMapTrack(canvas, box->width(), box->height());
+    };
     box->OnPaint = [box](platform::Canvas& canvas) {
       if (!MainWindowState.PermitAutoPaint) return;
       if (MainWindowState.MapOpen)
-        DrawMapBox(canvas, box->width(), box->height());
+        DrawMapMarks(canvas, box->width(), box->height());
       else
         DrawSpecialDisplayBox(1, canvas);
     };

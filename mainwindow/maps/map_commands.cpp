@@ -47,6 +47,7 @@ bool OpenMapFile(tMainWindowHooks& hooks) {
   st.MapOpen = true;
   st.MapCurrentPoint = 0;
   MapView.DrawPending = true;
+  ++MapView.MapsOpened;
   hooks.SetStatusText("Open Map file " + name);
   st.RecentFiles.MapFiles.AddFilename(name, true);
   hooks.ShowRecentLists();

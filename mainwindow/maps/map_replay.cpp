@@ -125,10 +125,25 @@ void TakeDelay(int delay) {
 }  // namespace
 
 void DrawMapBox(platform::Canvas& canvas, int width, int height) {
+  DrawMapTrack(canvas, width, height);
+  DrawMapMarks(canvas, width, height);
+}
+
+void DrawMapTrack(platform::Canvas& canvas, int width, int height) {
+  if (tMainWindowMap* map = OpenMap()) map->DisplayMap(canvas, width, height);
+}
+
+std::string MapTrackKey(int width, int height) {
+  const tMainWindowMap* map = OpenMap();
+  if (!map) return "no map";
+  return std::to_string(MapView.MapsOpened) + " " + std::to_string(width) + "x" + std::to_string(height) + " " +
+         map->DisplayLook();
+}
+
+void DrawMapMarks(platform::Canvas& canvas, int width, int height) {
   auto& st = MainWindowState;
   tMainWindowMap* map = OpenMap();
   if (!map) return;
-  map->DisplayMap(canvas, width, height);
   if (MapView.CursorShown && st.MapCurrentPoint >= 0) map->ShowMapPoint(canvas, st.MapCurrentPoint);
   const int h = canvas.TextHeight("X");
   int edgeLine = 0;

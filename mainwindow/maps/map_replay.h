@@ -29,6 +29,7 @@ struct tMapView {
   bool DisplayChosen = true;    // a map display was chosen (Data/Maps)
   bool FlyingCarpet = false;    // the flying carpet shows the predicted travels too
   bool UnknownPickSaid = false;  // an unknown display pick has been said for this choice
+  int MapsOpened = 0;            // maps opened so far: a new map is never an old one's picture
   std::string MapEditText = "  0";
   std::vector<tMapPointLabel> Labels;
 
@@ -38,6 +39,12 @@ extern tMapView MapView;
 
 // The map boxes' drawing: the map, the cursor at MapCurrentPoint while shown, the labels.
 void DrawMapBox(platform::Canvas& canvas, int width, int height);
+// The same in two layers: the track, which stays as it is from one replay step to the
+// next and may be drawn once for all of them while MapTrackKey gives the same key, and
+// the cursor and labels, which move, drawn over a picture of the track.
+void DrawMapTrack(platform::Canvas& canvas, int width, int height);
+void DrawMapMarks(platform::Canvas& canvas, int width, int height);
+std::string MapTrackKey(int width, int height);
 
 // One map point solved and shown as the map-analysis settings say.
 void ProcessMapPoint(int p, tMainWindowHooks& hooks);

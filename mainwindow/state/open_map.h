@@ -52,7 +52,10 @@ class tMainWindowMap {
   virtual bool AnalyzeSuspensionChannels() = 0;
   // The map display on the map box (and the sub-map box when it has one).
   virtual void DisplayMap(platform::Canvas& mapBox, int width, int height) = 0;
-  // The cursor at a map point; showing it again at another point moves it.
+  // What the map display's picture depends on beyond the map and the box's size (its
+  // colours, its pens): a picture drawn for the same look may be shown again.
+  virtual std::string DisplayLook() const { return {}; }
+  // The cursor at a map point, on the picture DisplayMap drew (or a copy of it).
   virtual void ShowMapPoint(platform::Canvas& mapBox, int point) = 0;
   // The map point nearest to a click in the map box; -1 when none is near.
   virtual int PickMapPoint(int x, int y) const = 0;

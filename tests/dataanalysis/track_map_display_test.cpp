@@ -226,11 +226,13 @@ TEST(TrackMapOpener, MainWindowOpensDrawsAndPicksTheMapThroughItsInterface) {
   map->DisplayMap(canvas, 400, 300);
   map->ShowMapPoint(canvas, 1);
   EXPECT_TRUE(Drew(canvas, "LineTo 194,269-206,281"));
-  // Moving the cursor draws the track afresh, then the cross at the new point.
+  // On a copy of the track's picture (the map box keeps one) the cross at another point
+  // is all that is drawn: the track is not drawn again.
   canvas.calls.clear();
   map->ShowMapPoint(canvas, 4);
-  EXPECT_TRUE(canvas.calls.front().starts_with("FillRect 0,0,400,300"));
+  EXPECT_FALSE(Drew(canvas, "FillRect 0,0,400,300"));
   EXPECT_TRUE(Drew(canvas, "LineTo 194,19-206,31"));
+  EXPECT_LE(canvas.calls.size(), 8u);
   EXPECT_EQ(map->PickMapPoint(201, 26), 4);
 
   // A copy keeps its points when the original goes.

@@ -11,6 +11,7 @@
 
 #include "geometry/geometry_record.h"
 #include "mainwindow/maps/map_analysis_window.h"
+#include "mainwindow/maps/map_commands.h"
 #include "mainwindow/maps/map_replay.h"
 #include "mainwindow/state/delay_timer.h"
 #include "mainwindow/state/main_window_state.h"
@@ -124,6 +125,30 @@ TEST_F(MapWindowTest, TheReplayIsStartedFromTheMenuAndCancelledThere) {
 }
 
 }  // namespace
+
+TEST_F(MapWindowTest, TheTrackIsDrawnOnceForItsBoxAndEachNewPointMovesOnlyTheCursor) {
+  ScopedFakeMapOpener opener(RisingFrontTravels(5));
+  auto window = StartWindow();
+  OpenMap(*window, "Lap.MAP");
+  auto* map = dynamic_cast<testing_support::tFakeMap*>(MainWindowState.Map.get());
+  auto* box = qobject_cast<TPaintBox*>(window->ControlWidget("MapPaintBox"));
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(box, nullptr);
+  box->PaintPicture();
+  const int displays = map->displays;
+  EXPECT_GE(displays, 1);
+  for (int step = 1; step <= 3; ++step) {
+    MapUpDownClick(true, *window);
+    box->PaintPicture();
+    ASSERT_FALSE(map->cursor.empty());
+    EXPECT_EQ(map->cursor.back(), step);
+  }
+  EXPECT_EQ(map->displays, displays);
+  // A box of another size shows the track drawn anew for it.
+  box->resize(box->width() + 10, box->height());
+  box->PaintPicture();
+  EXPECT_EQ(map->displays, displays + 1);
+}
 
 TEST_F(MapWindowTest, TheChosenDisplayIsPaintedBesideTheMapAndTheNewItemsGiveTheirNotices) {
   ScopedFakeMapOpener opener(RisingFrontTravels(5));
