@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "core/data_array.h"
 #include "core/file_names.h"
@@ -29,7 +30,7 @@ void AppendValue(std::string& line, double value) {
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
   std::size_t n = result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - buffer) : 0;
   const char* text = buffer;
-  if (n > 0 && buffer[0] == '-' && std::strspn(buffer, "-0.") == n) {
+  if (n > 0 && buffer[0] == '-' && std::string_view(buffer, n).find_first_not_of("-0.") == std::string_view::npos) {
     ++text;
     --n;
   }
