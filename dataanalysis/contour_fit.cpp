@@ -16,6 +16,7 @@
 namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
+constexpr double kNoValue = -99.0;       // a value not computed
 constexpr double kSamePosition = 0.001;  // ride or roll this close is the cursor's
 constexpr double kSameRideLine = 0.01;   // rides this close are one line of the grid
 constexpr int kTopLevel = 13;
@@ -180,10 +181,12 @@ void tContourFit::ComputeViewing() {
   for (std::int32_t p = std::max(Data.GetFirstPoint(), 0); p <= last; ++p) {
     if (!Data.GetVector(p, vector)) continue;
     const double ride = vector[0], roll = length >= 1 ? vector[1] : 0.0;
+    const bool placed = !IsNoValue(ride) && !IsNoValue(roll);
     if (ViewingVariable >= 1 && ViewingVariable <= length) {
-      vector[static_cast<std::size_t>(ViewingVariable)] = Cosine * ride - Sine * roll;
+      vector[static_cast<std::size_t>(ViewingVariable)] = placed ? Cosine * ride - Sine * roll : kNoValue;
       Data.StoreVector(p, vector);
     }
+    if (!placed) continue;
     if (p == std::max(Data.GetFirstPoint(), 0)) firstRide = ride;
     const double step = std::fabs(ride - firstRide);
     if (step > 0.001 && step < RideStep) RideStep = step;
@@ -192,7 +195,10 @@ void tContourFit::ComputeViewing() {
   FormulaText = RealToText10(Cosine) + " * Ride  +  " + RealToText10(Sine) + " * Roll";
 }
 
-bool tContourFit::Computed(std::int32_t point) { return !IsNoValue(ValueAt(Data, point, FitVariable)); }
+bool tContourFit::Computed(std::int32_t point) {
+  return !IsNoValue(ValueAt(Data, point, FitVariable)) && !IsNoValue(ValueAt(Data, point, 0)) &&
+         !IsNoValue(ValueAt(Data, point, RollElement));
+}
 
 void tContourFit::AnalyzeTerms() {
   if (!PlotFlag) return;
@@ -297,9 +303,12 @@ bool tContourFit::PerformFit(bool fromMenu) {
   for (std::int32_t p = first; p <= last; ++p) {
     const double ride = ValueAt(Data, p, 0), roll = ValueAt(Data, p, RollElement);
     const double fit = EvaluateFit(ride, roll);
-    if (store) Data.StoreVectorValue(p, StoreVariable, fit);
+    // The fit stands where the data stands: a position without a value keeps none of the
+    // fit either, so that the fit's line leaves it out as the data's does.
+    const bool computed = Computed(p);
+    if (store) Data.StoreVectorValue(p, StoreVariable, computed ? fit : kNoValue);
     // The errors are over the computed values: the fit has none to miss elsewhere.
-    if (!Computed(p)) continue;
+    if (!computed) continue;
     const double error = ValueAt(Data, p, FitVariable) - fit;
     sum += error;
     sumSq += error * error;
@@ -512,7 +521,7 @@ void tContourFit::DrawContourPlot(int width, int height, platform::Canvas& canva
   for (std::int32_t p = first; p <= last; ++p) {
     const double ride = ValueAt(Data, p, 0), roll = ValueAt(Data, p, RollElement);
     const double z = ValueAt(Data, p, FitVariable);
-    if (IsNoValue(z)) continue;  // no value, no cell
+    if (!Computed(p)) continue;  // no value, no cell
     const auto at = PixelOf(ride, roll, width, height);
     const int level = LevelOf(z);
     const platform::Color color = ContourLevelColor(level);
@@ -579,6 +588,8 @@ void tContourFit::DrawContourLevel(double level, int width, int height, bool onF
     moved = true;
   };
   for (std::int32_t p = first; p <= last; ++p) {
+    // A position without a value is no point of a level's line, of the data or of the fit.
+    if (!Computed(p)) continue;
     const double ride = ValueAt(Data, p, 0), roll = ValueAt(Data, p, RollElement);
     const double value = onFit ? EvaluateFit(ride, roll) : ValueAt(Data, p, FitVariable);
     if (!started || std::fabs(ride - group.ride) >= kSameRideLine) {

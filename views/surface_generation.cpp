@@ -7,6 +7,7 @@
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 #include "views/member_surfaces.h"
+#include "views/solid_problems.h"
 #include "views/surface_preparation.h"
 #include "views/surface_sets.h"
 
@@ -56,7 +57,7 @@ void FillSets(TSuspensionGeometryRecord& g, tSurfaceSets& sets) {
     Trace("O_RivUze  about to GenerateSurfaces  SURFER-C");
     if (std::fabs(g.Wheel_Offset_Loaded + 99.0) <= 0.001 && sets.FixtureWarning) {
       sets.FixtureWarning = false;
-      platform::ShowMessage(platform::Lines({kFixtureWarning[0], kFixtureWarning[1]}));
+      SaySolidModelNotice(platform::Lines({kFixtureWarning[0], kFixtureWarning[1]}));
     }
     Fill(g, sets, tSurfaceSet::Prime, *prime, AddMemberSurfaces, "SURFER-CCC");
   }
@@ -71,14 +72,18 @@ void FillSets(TSuspensionGeometryRecord& g, tSurfaceSets& sets) {
 void GenerateSurfaceSets(TSuspensionGeometryRecord& g) {
   if (!g.Model || FindSurfaceSets(g) == nullptr) return;
   tSurfaceSets& sets = SurfaceSetsOf(g);
-  // A display runs after every computation (each step of an animation): the traces, the
-  // fixture warning and a full set's notice that it gives are said in one box.
+  // A display runs after every computation (each step of an animation) and at every paint
+  // of a picture that shows the model: the traces, the fixture warning and a full set's
+  // notice that it gives are said in one box, after the paint when one is in progress.
   platform::GatheredMessages said;
   {
     platform::ScopedMessageRoute route(said);
     FillSets(g, sets);
   }
-  said.ShowGathered();
+  if (said.Texts().empty())
+    SayHeldSolidModelNotices();
+  else
+    SaySolidModelNotice(platform::Lines(said.Texts()));
 }
 
 std::unique_ptr<t3DsurfaceDraw> MakeWorkingSurfaceSet(TSuspensionGeometryRecord& g, tSurfaceSet set) {

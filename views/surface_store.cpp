@@ -10,6 +10,7 @@
 #include "core/trace.h"
 #include "platform/messages.h"
 #include "platform/program_state.h"
+#include "views/solid_problems.h"
 
 tSolidModelState SolidModelState;
 
@@ -97,10 +98,10 @@ void t3DsurfaceDraw::DefineElement(const t3DpanelDefinition& panel) {
     // A generator fills on after the store is full: one message tells the user, not one a panel.
     if (fullReported_) return;
     fullReported_ = true;
-    platform::ShowMessage("Exceed limit of " + Text(MaxElements) + " in surface " + Name + kLineBreak +
-                          "NameElement " + panel.IDsurface + kLineBreak + "NumberElements " + Text(NumberElements) +
-                          kLineBreak + "NumberLines " + Text(NumberLines) + " of " + Text(MaxLines) + kLineBreak +
-                          "O_3surface  DefineElement ");
+    SaySolidModelNotice("Exceed limit of " + Text(MaxElements) + " in surface " + Name + kLineBreak +
+                        "NameElement " + panel.IDsurface + kLineBreak + "NumberElements " + Text(NumberElements) +
+                        kLineBreak + "NumberLines " + Text(NumberLines) + " of " + Text(MaxLines) + kLineBreak +
+                        "O_3surface  DefineElement ");
     return;
   }
   ++NumberElements;

@@ -67,7 +67,7 @@ double BearingAngle(const std::optional<tMatrix>& mountTurn, const std::optional
   return AngleBetween(Apply(*mountTurn, *design), *solved);
 }
 
-std::string Shown(double value) { return value == kNoValue ? "       N/A" : RealToText10(value); }
+std::string Shown(double value) { return ResultText10(value); }
 
 }  // namespace
 

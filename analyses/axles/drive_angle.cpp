@@ -6,6 +6,7 @@
 
 #include "body/value_glyphs.h"
 #include "body/values_store.h"
+#include "analyses/axles/record_values.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "jigs/jig_drawing_style.h"
@@ -159,7 +160,7 @@ std::array<double, 16> FourBarInputs(const tDriveAngle& d) {
 
 std::array<std::string, 4> DriveAngleHelpTexts(const tDriveAngle& d) {
   const auto three = [](const D& s) {
-    return RealToText10(s.StaticEstimate) + RealToText10(s.DynamicEstimate) + RealToText10(s.AverageEstimate);
+    return ResultText10(s.StaticEstimate) + ResultText10(s.DynamicEstimate) + ResultText10(s.AverageEstimate);
   };
   return {
       platform::Lines(
@@ -171,9 +172,9 @@ std::array<std::string, 4> DriveAngleHelpTexts(const tDriveAngle& d) {
                        "to the interpolated Y-axis "
                        "value above.  This is HUB=Attach",
                        "The Propor value is the proportion distance along the Y-axis.",
-                       "Right" + VectorToText10(d.Right.StaticAttach), "Left " + VectorToText10(d.Left.StaticAttach)}),
+                       "Right" + axles::ResultVectorText10(d.Right.StaticAttach), "Left " + axles::ResultVectorText10(d.Left.StaticAttach)}),
       platform::Lines({"The Vertical movement is the average of the Upper and Lower vertical movements.",
-                       "Right vert" + RealToText10(d.Right.Vertical), "Left Vert " + RealToText10(d.Left.Vertical)}),
+                       "Right vert" + ResultText10(d.Right.Vertical), "Left Vert " + ResultText10(d.Left.Vertical)}),
       platform::Lines({"The estimates of Fore-Aft movement are the tangents of the Drive angles",
                        "multiplied by the Vertical movement.", "Right" + three(d.Right), "Left " + three(d.Left)})};
 }
@@ -205,22 +206,22 @@ void SideListing(const D& s, bool right, platform::Canvas& c) {
   const auto& st = s.Static;
   const auto& cu = s.Current;
   const auto at = [&](int row, const std::string& text) { c.TextOut(2, (first + row - 2) * line, text); };
-  const auto moved = [](double a, double b) { return RealToText10(a - b); };
+  const auto moved = [](double a, double b) { return ResultText10(axles::Change(a, b)); };
   at(2, right ? "Right side" : "Left side");
   at(3, "Contact X" + moved(cu[D::C].X, st[D::C].X));
   at(4, "Hub-Cen X" + moved(cu[D::H].X, st[D::H].X));
-  at(5, "Hub-Att X" + (s.AttachValid ? moved(s.DynamicAttach.X, s.StaticAttach.X) : RealToText10(kNone)));
+  at(5, "Hub-Att X" + (s.AttachValid ? moved(s.DynamicAttach.X, s.StaticAttach.X) : ResultText10(kNone)));
   at(7, "Up Chas Z" + moved(cu[D::T].Z, st[D::T].Z));
   at(8, "Up Axle X" + moved(cu[D::S].X, st[D::S].X));
   at(10, "Lo Chas Z" + moved(cu[D::A].Z, st[D::A].Z));
   at(11, "Lo Axle X" + moved(cu[D::E].X, st[D::E].X));
-  at(12, "Axle spin" + RealToText10(s.Spin) + " deg");
-  at(14, (right ? "R proportion  " : "L proportion  ") + RealToText10(s.Proportion) + RealToText10(cu[D::C].Y) +
+  at(12, "Axle spin" + ResultText10(s.Spin) + " deg");
+  at(14, (right ? "R proportion  " : "L proportion  ") + ResultText10(s.Proportion) + ResultText10(cu[D::C].Y) +
              " 1/2-track");
-  at(15, "Sta Hub Attach" + VectorToText10(s.StaticAttach));
-  at(16, "Dyn Hub Attach" + VectorToText10(s.DynamicAttach));
-  at(17, "estimates" + RealToText10(s.StaticEstimate) + RealToText10(s.DynamicEstimate));
-  at(18, "Avg. Est." + RealToText10(s.Vertical) + RealToText10(s.AverageEstimate));
+  at(15, "Sta Hub Attach" + axles::ResultVectorText10(s.StaticAttach));
+  at(16, "Dyn Hub Attach" + axles::ResultVectorText10(s.DynamicAttach));
+  at(17, "estimates" + ResultText10(s.StaticEstimate) + ResultText10(s.DynamicEstimate));
+  at(18, "Avg. Est." + ResultText10(s.Vertical) + ResultText10(s.AverageEstimate));
 }
 
 }  // namespace

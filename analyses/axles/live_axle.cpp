@@ -44,7 +44,7 @@ void ShareBetweenTyres(const tLiveAxleValues& v, double loadLeft, double loadRig
   right = -(loadLeft * (v.TrackLeft - v.SpanLeft) + loadRight * (v.TrackLeft + v.SpanRight)) / t;
 }
 
-std::string Pair(double a, double b) { return RealToText10(a) + RealToText10(b); }
+std::string Pair(double a, double b) { return ResultText10(a) + ResultText10(b); }
 
 }  // namespace
 
@@ -130,9 +130,9 @@ tLiveAxleCoefs ComputeLiveAxleCoefs(const TSuspensionGeometryRecord& record, boo
   ShareBetweenTyres(v, loadLeft, loadRight, wrongLeft, wrongRight);
   const std::string head = "Geo_VehDyn  ComputeLiveAxleCoefs";
   platform::ShowMessage(platform::Lines({head, "Tires  " + Pair(c.TireLoadLeft, c.TireLoadRight),
-                                         "CG-Y   " + RealToText10(kCGLateralPosition), "PanFAP " + RealToText10(panFap),
-                                         "Jack   " + RealToText10(jack), "PanhardICL" + RealToText10(c.PanhardLeft),
-                                         "PanhardICR" + RealToText10(c.PanhardRight)}));
+                                         "CG-Y   " + ResultText10(kCGLateralPosition), "PanFAP " + ResultText10(panFap),
+                                         "Jack   " + ResultText10(jack), "PanhardICL" + ResultText10(c.PanhardLeft),
+                                         "PanhardICR" + ResultText10(c.PanhardRight)}));
   platform::ShowMessage(
       platform::Lines({head, "Track " + Pair(v.TrackLeft, v.TrackRight), "SpRate" + Pair(v.RateLeft, v.RateRight),
                        "Mratio" + Pair(v.RatioLeft, v.RatioRight)}));

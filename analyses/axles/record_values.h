@@ -4,6 +4,7 @@
 // the program's no-value mark (-99) past its end.
 
 #include <cstddef>
+#include <string>
 
 #include "core/formatting.h"
 #include "core/point3d.h"
@@ -21,5 +22,15 @@ inline double ResultOf(const TSuspensionGeometryRecord& r, int k) {
 // A tyre's camber or toe as a view turns it: a result the position did not compute
 // leaves the tyre upright rather than turned by the no-value mark.
 inline double DrawnAngle(double angle) { return IsNoValue(angle) ? 0.0 : angle; }
+
+// The change from b to a; not computed when either was not.
+inline double Change(double a, double b) { return IsNoValue(a) || IsNoValue(b) ? -99.0 : a - b; }
+// The sum; not computed when either part was not.
+inline double Sum(double a, double b) { return IsNoValue(a) || IsNoValue(b) ? -99.0 : a + b; }
+
+// A point as three result fields: a coordinate not computed shows N/A.
+inline std::string ResultVectorText10(const t3Dpoint& p) {
+  return ResultText10(p.X) + ResultText10(p.Y) + ResultText10(p.Z);
+}
 
 }  // namespace axles

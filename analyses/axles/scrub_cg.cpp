@@ -88,8 +88,8 @@ void SlideScrubCG(tScrubCG& s, double d) {
 }
 
 std::string SignedScrubText(double value) {
-  const std::string text = TrimLeadingBlanks(RealToText10(value));
-  return value >= 0.0 ? " " + text : text;
+  const std::string text = TrimLeadingBlanks(ResultText10(value));
+  return value >= 0.0 || IsNoValue(value) ? " " + text : text;
 }
 
 void DrawScrubCG(const tScrubCG& s, tDrawingUnit& u, platform::Canvas& c, int width, int height) {
@@ -144,14 +144,14 @@ void DrawScrubCG(const tScrubCG& s, tDrawingUnit& u, platform::Canvas& c, int wi
   y = height - 2 * h;
   c.TextOut(2, y, " Shift " + SignedScrubText(s.ShiftLeft()));
   c.TextOut(rightX, y, SignedScrubText(s.ShiftRight()) + " Shift ");
-  centred(y, TrimBlanks(RealToText10(s.CGShift)) + " CG shift");
+  centred(y, TrimBlanks(ResultText10(s.CGShift)) + " CG shift");
   if (slid) {
     SetPen(c, kRed);
     y = height - h;
-    centred(y, TrimBlanks(RealToText10(s.CGShift + s.Slide)) + " CG shift");
-    const std::string left = " Scrub " + SignedScrubText(s.ScrubLeft - s.Slide);
+    centred(y, TrimBlanks(ResultText10(axles::Sum(s.CGShift, s.Slide))) + " CG shift");
+    const std::string left = " Scrub " + SignedScrubText(axles::Change(s.ScrubLeft, s.Slide));
     c.TextOut(2, y, left);
-    c.TextOut(width - c.TextWidth(left) - 2, y, SignedScrubText(s.ScrubRight + s.Slide) + " Scrub ");
+    c.TextOut(width - c.TextWidth(left) - 2, y, SignedScrubText(axles::Sum(s.ScrubRight, s.Slide)) + " Scrub ");
   }
   EndPens(c);
 }

@@ -35,9 +35,9 @@ t3Dpoint Lerp(const t3Dpoint& a, const t3Dpoint& b, double t) {
 }
 
 void SetPoint(tSolidSteer& st, const std::string& prefix, const t3Dpoint& p) {
-  st.Labels[prefix + "XLabel"] = RealToText10(p.X);
-  st.Labels[prefix + "YLabel"] = RealToText10(p.Y);
-  st.Labels[prefix + "ZLabel"] = RealToText10(p.Z);
+  st.Labels[prefix + "XLabel"] = ResultText10(p.X);
+  st.Labels[prefix + "YLabel"] = ResultText10(p.Y);
+  st.Labels[prefix + "ZLabel"] = ResultText10(p.Z);
 }
 
 // A body point carried by a frame's static transform and mounted on its moved body.
@@ -65,9 +65,9 @@ void ClearSteered(tSolidSteer& st) {
     const std::string name = SideName(side);
     SetPoint(st, name + "SteerInput", kNoPoint);
     SetPoint(st, name + "SteeringDyn", kNoPoint);
-    st.Labels[name + "SteerToeLabel"] = RealToText10(kNoValue) + " Toe steer";
-    st.Labels[name + "SteerCamberLabel"] = RealToText10(kNoValue) + " Camber";
-    st.Labels[name + "SteerTireLabel"] = RealToText10(kNoValue) + " TireZ";
+    st.Labels[name + "SteerToeLabel"] = ResultText10(kNoValue) + " Toe steer";
+    st.Labels[name + "SteerCamberLabel"] = ResultText10(kNoValue) + " Camber";
+    st.Labels[name + "SteerTireLabel"] = ResultText10(kNoValue) + " TireZ";
   }
 }
 
@@ -137,21 +137,21 @@ void LoadSteeringPoints(const TSuspensionGeometryRecord& r, tSolidSteer& st) {
   }
 
   st.AxleSteer = Degrees(right.DynH.X - left.DynH.X, right.DynH.Y - left.DynH.Y);
-  st.Labels["AxleSteerLabel"] = RealToText10(st.AxleSteer) + " Axle steer";
+  st.Labels["AxleSteerLabel"] = ResultText10(st.AxleSteer) + " Axle steer";
   for (int side : {kSteerRight, kSteerLeft}) {
     tSteerSide& s = st.Side[At(side)];
     const std::string name = SideName(side);
     s.Rotation = Degrees(s.DynH.X - s.DynN.X, s.DynH.Z - s.DynN.Z);
     s.ToeDynamic = ToeOf(s.DynH, s.DynK, side);
     SetPoint(st, name + "TireStatic", s.N);
-    st.Labels[name + "ToeStaticLabel"] = RealToText10(s.ToeStatic);
+    st.Labels[name + "ToeStaticLabel"] = ResultText10(s.ToeStatic);
     SetPoint(st, name + "TireDyn", s.DynContact);
     // The dynamic tyre row's toe column shows the solved toe of its side.
-    st.Labels[name + "ToeDynamicLabel"] = RealToText10(s.ToeDynamic);
+    st.Labels[name + "ToeDynamicLabel"] = ResultText10(s.ToeDynamic);
     SetPoint(st, name + "LockDyn", s.DynN);
-    st.Labels[name + "RotationLabel"] = "Rotation " + RealToTrimmedText10(s.Rotation);
+    st.Labels[name + "RotationLabel"] = "Rotation " + ResultTrimmedText10(s.Rotation);
     SetPoint(st, name + "Axle", s.H);
-    st.Labels[name + "SteerDynLabel"] = RealToText10(s.ToeDynamic) + " Toe dyn";
+    st.Labels[name + "SteerDynLabel"] = ResultText10(s.ToeDynamic) + " Toe dyn";
   }
 }
 
@@ -177,8 +177,8 @@ void PlaceKingpin(tSolidSteer& st, int side) {
 
   s.CasterStatic = Degrees(s.P.X - s.Q.X, s.P.Z - s.Q.Z);
   s.CasterDynamic = Degrees(s.DynP.X - s.DynQ.X, s.DynP.Z - s.DynQ.Z);
-  st.Labels[name + "CasterStaticLabel"] = RealToText10(s.CasterStatic) + " Caster";
-  st.Labels[name + "CasterDynamicLabel"] = RealToText10(s.CasterDynamic) + " dyn";
+  st.Labels[name + "CasterStaticLabel"] = ResultText10(s.CasterStatic) + " Caster";
+  st.Labels[name + "CasterDynamicLabel"] = ResultText10(s.CasterDynamic) + " dyn";
 }
 
 bool MoveRack(tSolidSteer& st) {
@@ -225,9 +225,9 @@ void SteerUpright(tSolidSteer& st, int side) {
                                     s.SteerToe);
   const std::string name = SideName(side);
   SetPoint(st, name + "SteeringDyn", s.SteerS);
-  st.Labels[name + "SteerToeLabel"] = RealToText10(s.SteerToe) + " Toe steer";
-  st.Labels[name + "SteerCamberLabel"] = RealToText10(s.SteerCamber) + " Camber";
-  st.Labels[name + "SteerTireLabel"] = RealToText10(s.SteerContact.Z) + " TireZ";
+  st.Labels[name + "SteerToeLabel"] = ResultText10(s.SteerToe) + " Toe steer";
+  st.Labels[name + "SteerCamberLabel"] = ResultText10(s.SteerCamber) + " Camber";
+  st.Labels[name + "SteerTireLabel"] = ResultText10(s.SteerContact.Z) + " TireZ";
 }
 
 void BalanceTieLink(tSolidSteer& st, int driving) {

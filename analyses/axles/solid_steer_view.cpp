@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "analyses/axles/axle_box.h"
+#include "analyses/axles/record_values.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "jigs/jig_drawing_style.h"
@@ -12,6 +13,8 @@
 
 namespace axles {
 namespace {
+
+std::string TrimmedResultText15(double value) { return IsNoValue(value) ? "N/A" : RealToTrimmedText15(value); }
 
 using namespace jig_drawing;
 
@@ -133,10 +136,10 @@ void DrawSteeredVehicle(const tSolidSteer& st, const tSteerView& view, platform:
       SetPen(canvas, kBlack, 1);
       const std::pair<const char*, double> rows[5] = {{"Static  ", st.Link.Static},
                                                       {"Dynamic ", st.Link.Dynamic},
-                                                      {"Error = ", st.Link.Dynamic - st.Link.Static},
+                                                      {"Error = ", axles::Change(st.Link.Dynamic, st.Link.Static)},
                                                       {"DySteer ", st.Link.Steered},
-                                                      {"Error = ", st.Link.Steered - st.Link.Dynamic}};
-      for (int k = 0; k < 5; ++k) canvas.TextOut(x, 22 + 20 * k, rows[k].first + RealToTrimmedText15(rows[k].second));
+                                                      {"Error = ", axles::Change(st.Link.Steered, st.Link.Dynamic)}};
+      for (int k = 0; k < 5; ++k) canvas.TextOut(x, 22 + 20 * k, rows[k].first + TrimmedResultText15(rows[k].second));
       break;
     }
     default: break;

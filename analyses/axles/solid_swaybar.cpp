@@ -87,15 +87,15 @@ std::array<std::string, 3> SolveBar(tSolidSwaybar& bar) {
                            "R Dynamic2" + V10(bar.Right.M), "N dynamic " + V10(bar.Right.N), "L Static " + V10(ls),
                            "L Dynamic" + V10(ld),
                            "Angle, Error" + ResultText10(bar.Right.Angle) + ResultText10(bar.Right.Error),
-                           "DistR" + R15(bar.Right.Dist)}),
+                           "DistR" + ResultText(bar.Right.Dist, 15, 6)}),
           platform::Lines({"SolveRotation Result points: LEFT", "L Static  " + V10(ls), "L Dynamic " + V10(ld),
                            "L Dynamic2" + V10(bar.Left.M), "N dynamic " + V10(bar.Left.N), "R Static " + V10(rs),
                            "R Dynamic" + V10(rd),
                            "Angle, Error" + ResultText10(bar.Left.Angle) + ResultText10(bar.Left.Error),
-                           "DistL" + R15(bar.Left.Dist)}),
+                           "DistL" + ResultText(bar.Left.Dist, 15, 6)}),
           platform::Lines({"Shadow points", "R Static  " + V10(rs), "R Dynamic " + V10(rd),
                            "R Dynamic2" + V10(bar.Right.M), "L Static  " + V10(ls), "L Dynamic " + V10(ld),
-                           "L Dynamic2" + V10(bar.Left.M), "DistR, L  " + R15(bar.Right.Dist) + R15(bar.Left.Dist),
+                           "L Dynamic2" + V10(bar.Left.M), "DistR, L  " + ResultText(bar.Right.Dist, 15, 6) + ResultText(bar.Left.Dist, 15, 6),
                            "Sum angles" + (bar.Right.Angle == kNoValue || bar.Left.Angle == kNoValue
                                                ? ResultText(kNoValue, 15, 6)
                                                : R15(bar.Right.Angle + bar.Left.Angle))})};
@@ -129,8 +129,8 @@ bool ShowJigOption(tSolidSwaybar& bar, int option, bool metric, tJigAarmData& st
   const double b = bar.JigDynamic[3].X - bar.JigStatic[3].X;
   const double angle = 2.0 * GeoMath::AngleOfVector(b / 2.0, a) * 180.0 / std::numbers::pi;
   bar.JigAngle = angle;
-  bar.JigResult = ("Jig " + RealToTrimmedText10(a) + "  " + RealToTrimmedText10(b) + "  " +
-                   RealToTrimmedText10(angle) + " degrees")
+  bar.JigResult = ("Jig " + ResultTrimmedText10(a) + "  " + ResultTrimmedText10(b) + "  " +
+                   ResultTrimmedText10(angle) + " degrees")
                       .substr(0, 46);
   return true;
 }

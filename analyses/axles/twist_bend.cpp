@@ -204,16 +204,16 @@ void DrawTwistBendMagnified(const tTwistBend& a, tDrawingUnit& u, platform::Canv
 
   const int h = c.TextHeight("X");
   SetPen(c, kBlue);
-  c.TextOut(2, 20, "Right hub " + RealToText10(right.H.X));
-  c.TextOut(2, h + 22, "Caster deg" + RealToText10(a.Rotation[0]));
+  c.TextOut(2, 20, "Right hub " + ResultText10(right.H.X));
+  c.TextOut(2, h + 22, "Caster deg" + ResultText10(a.Rotation[0]));
   c.TextOut(2, height - 3 * h - 2, "Rear");
   c.TextOut(width - c.TextWidth("Front") - 2, height - 3 * h - 2, "Front");
   SetPen(c, kLime);
-  c.TextOut(2, 2 * h + 28, "Left hub  " + RealToText10(left.H.X));
-  c.TextOut(2, 3 * h + 30, "Caster deg" + RealToText10(a.Rotation[1]));
+  c.TextOut(2, 2 * h + 28, "Left hub  " + ResultText10(left.H.X));
+  c.TextOut(2, 3 * h + 30, "Caster deg" + ResultText10(a.Rotation[1]));
   SetPen(c, kRed);
-  c.TextOut(2, 4 * h + 36, "Panhard   " + RealToText10(j.X));
-  c.TextOut(2, 5 * h + 38, "Deflection" + RealToText10(a.Bend[kBendLeft]));
+  c.TextOut(2, 4 * h + 36, "Panhard   " + ResultText10(j.X));
+  c.TextOut(2, 5 * h + 38, "Deflection" + ResultText10(a.Bend[kBendLeft]));
   EndPens(c);
 }
 

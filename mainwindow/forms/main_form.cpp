@@ -28,6 +28,7 @@
 #include "mainwindow/shell/logo_drawing.h"
 #include "mainwindow/shell/shut_down.h"
 #include "mainwindow/shell/start_up.h"
+#include "views/solid_problems.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "views/graphic_notes.h"
@@ -80,6 +81,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     // The notes were placed on the box as the screen shows it; a larger picture of the
     // same graphic takes them along to scale.
     DrawNotes(canvas, canvas.Width(), canvas.Height(), true, PaintBox1->width(), PaintBox1->height());
+    // What the solid model found while it was drawn is said once the paint is over.
+    if (SolidModelNoticesHeld()) QTimer::singleShot(0, this, [] { SayHeldSolidModelNotices(); });
   };
   LogoPaintBox = new TPaintBox(central);
   LogoPaintBox->setObjectName("LogoPaintBox");

@@ -192,6 +192,49 @@ TEST_F(ContourFitTest, ContourCellsShowTheDataAndTheFitAndLinesCrossWhereTheLeve
   EXPECT_TRUE(fitted);
 }
 
+// Positions whose value was not computed (-99) are no data: the table fits, and draws its
+// levels' lines, as the same table without them does, and the stored fit leaves them out.
+TEST_F(ContourFitTest, ATableWithValuesNotComputedFitsAsTheTableWithoutThem) {
+  const auto surface = [](double r, double q) { return 1 + r * r + 0.5 * q + 0.3 * r * q; };
+  const auto hole = [](double r, double q) { return (r > 0.9 && q < -0.4) || (r < -1.4 && q > 0.9); };
+  const auto run = [&](tContourFit& f, bool withHoles) {
+    FillGrid(f.Data, 7, 7, [&](double r, double q) { return hole(r, q) ? -99.0 : surface(r, q) + 0.1 * std::sin(7 * r * q); });
+    if (!withHoles) {
+      // The same table with the positions not computed taken out.
+      std::vector<std::vector<double>> kept;
+      std::vector<double> v(5);
+      for (std::int32_t p = 0; p <= f.Data.GetNumberPoints(); ++p)
+        if (f.Data.GetVector(p, v) && v[2] != -99.0) kept.push_back(v);
+      FillGrid(f.Data, 0, 0, surface);
+      for (const auto& point : kept) f.Data.StoreNextVector(point);
+    }
+    f.Activate();
+    f.StoreVariable = f.FindVariable("FitStore");
+    f.FitTerm[0].Use = f.FitTerm[1].Use = f.FitTerm[2].Use = f.FitTerm[3].Use = true;
+    EXPECT_TRUE(f.PerformFit());
+    f.ContourMode = f.ShowContourLines = true;
+    platform::RecordingCanvas canvas(400, 300);
+    f.DrawPlot(400, 300, canvas);
+    return canvas.CallsOf("LineTo");
+  };
+  tContourFit without;
+  const std::vector<std::string> withoutLines = run(without, false);
+  const std::vector<std::string> withLines = run(fit, true);
+  ASSERT_LT(without.Data.GetNumberPoints(), fit.Data.GetNumberPoints());
+  EXPECT_NEAR(fit.FitMean, without.FitMean, 1e-12);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(fit.FitTerm[k].Coefficient, without.FitTerm[k].Coefficient, 1e-9) << k;
+  EXPECT_NEAR(fit.StDevError, without.StDevError, 1e-12);
+  EXPECT_NEAR(fit.AvgError, without.AvgError, 1e-12);
+  EXPECT_NEAR(fit.ZMinimum, without.ZMinimum, 1e-12);
+  EXPECT_NEAR(fit.ZMaximum, without.ZMaximum, 1e-12);
+  EXPECT_EQ(withLines, withoutLines);
+  for (std::int32_t p = 0; p <= fit.Data.GetNumberPoints(); ++p) {
+    if (fit.Data.GetVectorValue(p, 2) != -99.0) continue;
+    EXPECT_EQ(fit.Data.GetVectorValue(p, 4), -99.0) << p;
+  }
+  without.Data.Done2();
+}
+
 TEST_F(ContourFitTest, TheCarpetLabelsItsRideAndRollLinesAndLaysTheStoredFitOverTheData) {
   FillGrid(fit.Data, 3, 3, [](double r, double q) { return r * r + q; });
   fit.Activate();

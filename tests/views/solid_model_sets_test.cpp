@@ -28,6 +28,7 @@
 #include "views/member_shapes.h"
 #include "views/sketch_settings.h"
 #include "views/solid_model_install.h"
+#include "views/solid_problems.h"
 #include "views/solved_vehicle_display.h"
 #include "views/surface_generation.h"
 #include "views/surface_sets.h"
@@ -368,6 +369,46 @@ TEST_F(SolidModelSets, AFullSetAndUnsetOffsetsAreSaidOncePerPreparation) {
   GenerateSurfaceSets(g());
   EXPECT_EQ(count("Exceed limit of 50 in surface Prime3D"), 2);
   EXPECT_EQ(count("Some of the fixture values"), 2);
+}
+
+// Drawn in a paint, the model holds those notices (a box there would open inside the paint)
+// and says them in one box once the paint is over, whether the window says what the paint
+// held or the next display outside a paint does; the repaints after it say nothing more.
+TEST_F(SolidModelSets, NoticesFoundInAPaintAreSaidOnceAfterIt) {
+  Load("double_aarm_front.gem");
+  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+  platform::ScopedScriptedMessages messages;
+  const auto expectOneBoxOfBoth = [&](const char* when) {
+    ASSERT_EQ(messages->Messages().size(), 1u) << when;
+    EXPECT_NE(messages->Messages()[0].find("Exceed limit of 50 in surface Prime3D"), std::string::npos) << when;
+    EXPECT_NE(messages->Messages()[0].find("Some of the fixture values"), std::string::npos) << when;
+    messages->log.clear();
+  };
+  for (const bool saidByTheWindow : {true, false}) {
+    const char* when = saidByTheWindow ? "said by the window" : "said by the next display";
+    Reprepare();
+    ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
+    Sets().Prime->Init("Prime3D", 50, kSurfaceSetLines);
+    g().Wheel_Offset_Loaded = -99.0;
+    for (int paint = 0; paint < 3; ++paint) {
+      platform::ScopedPaint painting;
+      GenerateSurfaceSets(g());
+      SayHeldSolidModelNotices();  // too early: the paint goes on
+    }
+    EXPECT_TRUE(messages->Messages().empty()) << when;
+    EXPECT_TRUE(SolidModelNoticesHeld()) << when;
+    if (saidByTheWindow)
+      SayHeldSolidModelNotices();
+    else
+      GenerateSurfaceSets(g());
+    expectOneBoxOfBoth(when);
+    {
+      platform::ScopedPaint painting;
+      GenerateSurfaceSets(g());
+    }
+    SayHeldSolidModelNotices();
+    EXPECT_TRUE(messages->Messages().empty()) << when;
+  }
 }
 
 // A corner whose solution did not close stands on the solvers' last trials: none of its

@@ -22,7 +22,7 @@ constexpr const char* kNames[5] = {"Drive-Shaft front", "Drive-Shaft rear", "Pin
                                    "Torque arm"};
 constexpr char kLetters[5] = {'I', 'J', 'K', 'U', 'V'};
 
-QString Text10(double v) { return QString::fromStdString(RealToText10(v)); }
+QString Text10(double v) { return QString::fromStdString(ResultText10(v)); }
 QString Degrees10(double v) { return Text10(v) + " degrees"; }
 
 }  // namespace
@@ -143,7 +143,7 @@ TRearAxleRotationForm::TRearAxleRotationForm(QWidget* parent) : TDialogForm(pare
   connect(SolveButton, &QPushButton::clicked, this, [this] {
     if (!ready_ || !Solve(axles::tAxleSolveMode::Length)) return;
     ready_ = false;
-    RotationEdit->ShowValue(axle_.LastRotation, Text10(axle_.LastRotation));
+    RotationEdit->ShowValue(axle_.LastRotation, QString::fromStdString(RealToText10(axle_.LastRotation)));
     ready_ = true;
   });
 }

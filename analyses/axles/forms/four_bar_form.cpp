@@ -16,7 +16,7 @@ constexpr int kFormWidth = 760, kFormHeight = 560;
 constexpr int kHelpTopic = 3730;
 constexpr int kRow = 22, kCaption = 90, kColumn = 170;
 
-QString Text10(double value) { return QString::fromStdString(RealToText10(value)); }
+QString Text10(double value) { return QString::fromStdString(ResultText10(value)); }
 
 // The scroll bar's position of a rotation in whole degrees: with the base link turned,
 // the bar's zero stands 90 positions along.

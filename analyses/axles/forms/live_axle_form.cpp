@@ -12,7 +12,8 @@ constexpr int kFormWidth = 640, kFormHeight = 480;
 constexpr int kRow = 28, kTop = 40, kName = 8, kLeft = 120, kRight = 216, kTerm = 330, kTermRight = 430;
 
 QString Fixed(double value, int decimals) { return QString::fromStdString(FixedPointText(value, 8, decimals)); }
-QString Text10(double value) { return QString::fromStdString(RealToText10(value)); }
+QString Result(double value, int decimals) { return QString::fromStdString(ResultText(value, 8, decimals)); }
+QString Text10(double value) { return QString::fromStdString(ResultText10(value)); }
 QRect Cell(int x, int row, int width = 88) { return {x, kTop + row * kRow, width, 22}; }
 
 }  // namespace
@@ -105,10 +106,10 @@ void TGeoLiveAxleForm::FormActivate() {
       {LeftMratioEdit, {v.RatioLeft, 3}}, {RightMratioEdit, {v.RatioRight, 3}}, {LeftSpringEdit, {v.DispLeft, 3}},
       {RightSpringEdit, {v.DispRight, 3}}};
   for (const auto& [box, value] : shown) box->ShowValue(value.first, Fixed(value.first, value.second));
-  LeftRadiusLabel->setText(Fixed(v.RadiusLeft, 3));
-  RightRadiusLabel->setText(Fixed(v.RadiusRight, 3));
-  StoreLRLabel->setText(Fixed(state.StoredLeft, 3));
-  StoreRRLabel->setText(Fixed(state.StoredRight, 3));
+  LeftRadiusLabel->setText(Result(v.RadiusLeft, 3));
+  RightRadiusLabel->setText(Result(v.RadiusRight, 3));
+  StoreLRLabel->setText(Result(state.StoredLeft, 3));
+  StoreRRLabel->setText(Result(state.StoredRight, 3));
   Compute();
   loading_ = false;
 }
@@ -126,10 +127,10 @@ void TGeoLiveAxleForm::ShowForces() {
   const axles::tLiveAxleForces f = axles::ShareSpringForces(values_);
   TermForceLLabel->setText(Text10(f.SpringLeft));
   TermForceRLabel->setText(Text10(f.SpringRight));
-  LeftSpForceLabel->setText(Fixed(f.SpringLeft, 3));
-  RightSpForceLabel->setText(Fixed(f.SpringRight, 3));
-  LeftWheelLabel->setText(Fixed(f.WheelLeft, 3));
-  RightWheelLabel->setText(Fixed(f.WheelRight, 3));
+  LeftSpForceLabel->setText(Result(f.SpringLeft, 3));
+  RightSpForceLabel->setText(Result(f.SpringRight, 3));
+  LeftWheelLabel->setText(Result(f.WheelLeft, 3));
+  RightWheelLabel->setText(Result(f.WheelRight, 3));
 }
 
 void TGeoLiveAxleForm::Compute() {

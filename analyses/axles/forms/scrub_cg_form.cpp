@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analyses/axles/forms/axle_edits.h"
+#include "analyses/axles/record_values.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -18,8 +19,8 @@ constexpr int kHelpTopic = 1264;
 constexpr int kRow = 18, kNameWidth = 180, kValueWidth = 300;
 constexpr int kSlideSteps = 200;  // the scroll bar's ends, in hundredths of a length unit
 
-QString Vector10(const t3Dpoint& p) { return QString::fromStdString(VectorToText10(p)); }
-QString Real10(double v) { return QString::fromStdString(RealToText10(v)); }
+QString Vector10(const t3Dpoint& p) { return QString::fromStdString(axles::ResultVectorText10(p)); }
+QString Real10(double v) { return QString::fromStdString(ResultText10(v)); }
 // A point with no solved place.
 QString NoPoint() { return QString::fromStdString(ResultText10(-99.0) + ResultText10(-99.0) + ResultText10(-99.0)); }
 

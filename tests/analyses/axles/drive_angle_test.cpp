@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "analyses/axles/drive_angle.h"
 #include "body/value_glyphs.h"
@@ -119,15 +121,27 @@ TEST(DriveAngle, AChassisRiseGivesTheEstimateAndWhatCannotBeFoundReadsMinus99) {
   EXPECT_EQ(p.Right.AverageEstimate, -99.0);
   EXPECT_EQ(l.Right.Proportion, -99.0);
   EXPECT_FALSE(l.Right.AttachValid);
-  // No line runs to a centre that is not there; both views draw the rest.
-  tDriveAngle shown = p;
-  shown.Details = true;
-  for (const bool plan : {false, true}) {
-    platform::RecordingCanvas canvas(500, 300);
-    tDrawingUnit unit;
-    unit.Init(false);
-    plan ? DrawDrivePlanView(shown, unit, canvas, 500, 300) : DrawDriveSideView(shown, unit, canvas, 500, 300);
-    EXPECT_FALSE(canvas.CallsOf("LineTo").empty());
+  // No line runs to a centre that is not there; both views draw the rest, and every figure
+  // not found, in the pictures and in the explanation, reads N/A.
+  for (const tDriveAngle* d : {&p, &l}) {
+    tDriveAngle shown = *d;
+    shown.Details = true;
+    std::vector<std::string> texts;
+    for (const bool plan : {false, true}) {
+      platform::RecordingCanvas canvas(500, 300);
+      tDrawingUnit unit;
+      unit.Init(false);
+      plan ? DrawDrivePlanView(shown, unit, canvas, 500, 300) : DrawDriveSideView(shown, unit, canvas, 500, 300);
+      EXPECT_FALSE(canvas.CallsOf("LineTo").empty());
+      for (const std::string& text : canvas.Texts()) texts.push_back(text);
+    }
+    for (const std::string& text : DriveAngleHelpTexts(shown)) texts.push_back(text);
+    bool anyNA = false;
+    for (const std::string& text : texts) {
+      EXPECT_EQ(text.find("-99.0"), std::string::npos) << text;
+      anyNA = anyNA || text.find("N/A") != std::string::npos;
+    }
+    EXPECT_TRUE(anyNA);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "analyses/axles/live_axle.h"
 #include "body/values_store.h"
 #include "core/formatting.h"
+#include "core/text_routines.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/program_state.h"
 #include "platform/scripted_messages.h"
@@ -99,10 +100,10 @@ TEST(LiveAxleForm, EditsRecomputeAtOnceAndATextChangesNothing) {
     EXPECT_EQ(Text(form, "TermTrackLRLabel"), "x");
     EXPECT_EQ(Text(form, "TermICLLabel"), "x");
 
-    // Supports in one place share nothing.
+    // Supports in one place share nothing: the wheels' loads are not computed.
     Type(form, "LeftTrackEdit", "-30");
-    EXPECT_EQ(Text(form, "LeftWheelLabel"), " -99.000");
-    EXPECT_EQ(Text(form, "RightWheelLabel"), " -99.000");
+    EXPECT_EQ(Text(form, "LeftWheelLabel"), "     N/A");
+    EXPECT_EQ(Text(form, "RightWheelLabel"), "     N/A");
 
     EXPECT_TRUE(said->Messages().empty());
     Click(form, "VerifyButton");
@@ -141,7 +142,7 @@ TEST(LiveAxleForm, AnAxleThatDidNotCloseSharesNothingAndIsSaidOnce) {
   const std::size_t before = car.script->Messages().size();
   Open<TGeoLiveAxleForm>(car.g(), "TGeoLiveAxleForm", [&](TGeoLiveAxleForm& form) {
     for (const char* label : {"LeftWheelLabel", "RightWheelLabel", "TermICLLabel", "TermICRLabel", "TermTrackLRLabel"})
-      EXPECT_DOUBLE_EQ(std::stod(Text(form, label)), -99.0) << label;
+      EXPECT_EQ(TrimBlanks(Text(form, label)), "N/A") << label;
     Click(form, "DoneButton");
   });
   ASSERT_EQ(car.script->Messages().size(), before + 1);

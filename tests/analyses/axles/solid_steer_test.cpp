@@ -220,8 +220,8 @@ TEST(SolidSteer, BadInputIsRefusedOnceAndLeavesNoValues) {
   EXPECT_EQ(said->Texts().size(), start + 1) << "one message per steering change";
   EXPECT_NE(said->Texts().back().find("rack length 0"), std::string::npos) << said->Texts().back();
   EXPECT_EQ(st.Side[kSteerLeft].SteerToe, -99.0);
-  EXPECT_EQ(st.Labels.at("RightSteerToeLabel"), RealToText10(-99.0) + " Toe steer");
-  EXPECT_EQ(st.Labels.at("LeftSteeringDynXLabel"), RealToText10(-99.0));
+  EXPECT_EQ(st.Labels.at("RightSteerToeLabel"), "       N/A Toe steer");
+  EXPECT_EQ(st.Labels.at("LeftSteeringDynXLabel"), "       N/A");
 
   tSolidSteer good = Steered(kTwoTierods, 0.0);
   const std::size_t before = said->Texts().size();
