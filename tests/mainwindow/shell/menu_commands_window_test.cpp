@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <QCoreApplication>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -174,12 +175,14 @@ TEST_F(MainWindowTest, TheTraceSwitchTurnsTheSolidModelsTraceOverAndCountsTheSur
   // While it is on, the next computed position's surfaces say how they are built.
   messages->log.clear();
   Click(*window, "ComputeButton");
+  QCoreApplication::processEvents();  // what the paint found is said once it is over
   EXPECT_THAT(messages->Texts(), ::testing::Contains(::testing::HasSubstr("O_RivUze")));
   EXPECT_EQ(choose().size(), 1u);
   EXPECT_FALSE(SolidModelState.SolidModelTrace);
   EXPECT_FALSE(item.isChecked());
   messages->log.clear();
   Click(*window, "ComputeButton");
+  QCoreApplication::processEvents();
   EXPECT_THAT(messages->Texts(), ::testing::Not(::testing::Contains(::testing::HasSubstr("O_RivUze"))));
 }
 
