@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/utility/form_sizes.h"
+#include "geometry/display_options.h"
 #include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/painted_texts.h"
@@ -160,22 +163,71 @@ std::vector<const char*> ScreenLayoutItems() {
   return items;
 }
 
-TEST_F(PaintedTextsTest, TheMainWindowsScreensOnTheSampleCars) {
-  const std::string cars[] = {"CoilDemo.gem", "CoilDemoMetric.gem", "MacDemos.gem", "PushDemo.gem",
-                              "FourLinkRearDemo.gem"};
-  for (const std::string& car : cars) {
+class MainWindowPaintedTexts : public PaintedTextsTest {
+protected:
+  std::unique_ptr<TMainForm> Window(const std::string& car) {
     auto window = StartMainWindow(folder.Path().string());
     window->showNormal();
     window->resize(kWide);
-    ASSERT_TRUE(OpenCar(*window, Sample(car))) << car;
+    EXPECT_TRUE(OpenCar(*window, Sample(car))) << car;
+    return window;
+  }
+
+  // Every screen layout item in menu order, each judged at the size the window has;
+  // `size` gives it back after an item that sized the window.
+  void EveryScreen(TMainForm& window, const std::string& where, std::optional<QSize> size) {
     for (const char* item : ScreenLayoutItems()) {
-      QAction* action = window->Command(item);
+      QAction* action = window.Command(item);
       if (!action || !action->isVisible() || !action->isEnabled()) continue;
       action->trigger();
-      if (window->size() != kWide) window->resize(kWide);
-      Judge(*window, car + " " + item);
+      if (size && window.size() != *size) window.resize(*size);
+      Judge(window, where + " " + item);
     }
   }
+
+  void Pick(TMainForm& window, const char* item) {
+    if (QAction* action = window.Command(item); action && action->isEnabled()) action->trigger();
+  }
+};
+
+TEST_F(MainWindowPaintedTexts, EveryScreenOfEverySampleCarInAWideWindow) {
+  for (const std::string car : {"CoilDemo.gem", "CoilDemoMetric.gem", "MacDemos.gem", "PushDemo.gem",
+                                "FourLinkRearDemo.gem"}) {
+    auto window = Window(car);
+    EveryScreen(*window, car, kWide);
+  }
+  Report();
+}
+
+TEST_F(MainWindowPaintedTexts, EveryScreenAtEverySizeTheProgramOffers) {
+  auto window = Window("CoilDemo.gem");
+  for (const QSize size : {kNarrow, kShort}) {
+    window->resize(size);
+    EveryScreen(*window, "CoilDemo.gem at " + std::to_string(size.width()) + "x" + std::to_string(size.height()), size);
+  }
+  for (const tFixedFormSize& size : FixedFormSizes()) {
+    Pick(*window, size.Item);
+    EveryScreen(*window, std::string("CoilDemo.gem at ") + size.Item, std::nullopt);
+  }
+  Report();
+}
+
+TEST_F(MainWindowPaintedTexts, TheSolidModelTwoFilesAndAfterASweep) {
+  SolidModels();
+  {
+    auto window = Window("PushDemo.gem");
+    EveryScreen(*window, "PushDemo.gem with its solid model", kWide);
+  }
+  DisplayOptions.Reset();
+  auto window = Window("CoilDemo.gem");
+  ASSERT_TRUE(OpenCar(*window, Sample("CoilDemoMetric.gem")));
+  EveryScreen(*window, "CoilDemo.gem and its metric twin", kWide);
+  for (const char* sweep : {"ComputeRideMenu", "ComputeRollMenu", "ComputeSteerMenu"}) {
+    Pick(*window, sweep);
+    QApplication::processEvents();
+    Judge(*window, std::string("after ") + sweep);
+  }
+  EveryScreen(*window, "after the sweeps", kWide);
   Report();
 }
 

@@ -139,6 +139,18 @@ std::vector<tPaintedPicture> tPaintedTexts::Paint(QWidget& form) {
                       {}});
     current_ = &boxes_.back();
     box->PaintPicture();
+    // A control stacked over the box hides what the box paints there: a glyph.
+    for (const QWidget* child = box; child && child != &form; child = child->parentWidget()) {
+      const QObjectList& siblings = child->parentWidget()->children();
+      for (qsizetype k = siblings.indexOf(child) + 1; k < siblings.size(); ++k) {
+        const auto* over = qobject_cast<const QWidget*>(siblings[k]);
+        if (!over || !over->isVisibleTo(&form) || over->isWindow()) continue;
+        const QRect at(box->mapFrom(over->parentWidget(), over->pos()), over->size());
+        if (at.intersects(box->rect()))
+          AddOnce(boxes_.back().Glyphs, "the control " + PathOf(*over, form),
+                  {at.left(), at.top(), at.right() + 1, at.bottom() + 1});
+      }
+    }
     current_ = nullptr;
     byDevice_[&box->Picture()] = &boxes_.back();
   }
