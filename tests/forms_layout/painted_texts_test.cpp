@@ -231,4 +231,23 @@ TEST_F(MainWindowPaintedTexts, TheSolidModelTwoFilesAndAfterASweep) {
   Report();
 }
 
+// Each installed dialog's pictures at its opening size, on a car that serves it; and those
+// of the forms it opens as it opens.
+TEST_F(PaintedTextsTest, EveryInstalledDialogsPictures) {
+  std::vector<std::string> dialogs;
+  for (const tInstalledDialog& dialog : InstalledDialogs()) dialogs.push_back(dialog.Class);
+  const auto notServed = OnTheirServingCars(
+      dialogs, folder.Path().string(), [&](TMainForm& window, const tServingCar&, const std::string& dialogClass) {
+        bool shown = false;
+        OpenInstalledDialog(*FindInstalledDialog(dialogClass), window, [&](QDialog& form) {
+          const std::string name = form.metaObject()->className();
+          shown = shown || name == dialogClass;
+          Judge(form, name);
+        });
+        return shown;
+      });
+  EXPECT_EQ(notServed, std::vector<std::string>{}) << "no car serves these";
+  Report();
+}
+
 }  // namespace

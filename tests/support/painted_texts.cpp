@@ -1,5 +1,6 @@
 #include "tests/support/painted_texts.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -54,6 +55,16 @@ void AddOnce(std::vector<tPaintedBox>& boxes, const std::string& what, const Can
   if (!again) boxes.push_back({what, box});
 }
 
+// The part of the widget that shows: all of it in a scrolled area (the rest is a scroll
+// away), else what its parents leave of it.
+CanvasRect ShownPart(const QWidget& widget) {
+  for (const QWidget* w = widget.parentWidget(); w; w = w->parentWidget())
+    if (qobject_cast<const QAbstractScrollArea*>(w)) return {0, 0, widget.width(), widget.height()};
+  const QRect shown = widget.visibleRegion().boundingRect();
+  return Intersected({0, 0, widget.width(), widget.height()},
+                     {shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1});
+}
+
 }  // namespace
 
 std::string Describe(const tPaintFault& fault) {
@@ -95,8 +106,7 @@ tPaintedPicture& tPaintedTexts::PictureOf(const QPaintDevice* device, const Canv
     at->second.Name = "an image";
     if (const auto* widget = dynamic_cast<const QWidget*>(device)) {
       at->second.Name = PathOf(*widget, *widget->window());
-      const QRect shown = widget->visibleRegion().boundingRect();
-      at->second.Shown = Intersected(rect, {shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1});
+      at->second.Shown = Intersected(rect, ShownPart(*widget));
     }
   }
   return at->second;
@@ -131,12 +141,7 @@ std::vector<tPaintedPicture> tPaintedTexts::Paint(QWidget& form) {
   others_.clear();
   for (TPaintBox* box : boxes) {
     if (!box->isVisibleTo(&form) || box->size().isEmpty()) continue;
-    const QRect shown = box->visibleRegion().boundingRect();
-    boxes_.push_back({PathOf(*box, form),
-                      Intersected({0, 0, box->width(), box->height()},
-                                  {shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1}),
-                      {},
-                      {}});
+    boxes_.push_back({PathOf(*box, form), ShownPart(*box), {}, {}});
     current_ = &boxes_.back();
     box->PaintPicture();
     // A control stacked over the box hides what the box paints there: a glyph.
