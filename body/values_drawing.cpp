@@ -3,11 +3,13 @@
 // flat value panel, inside one plot box of the views.
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "body/value_display_settings.h"
 #include "body/value_glyphs.h"
+#include "body/vehicle_assembly.h"
 #include "body/values_store.h"
 #include "body/view_projection.h"
 #include "core/color_of_number.h"
@@ -80,25 +82,44 @@ tPlace PlaceOf(const t3Dvalue& r, const tValuesView& view, const tPlotBox& box, 
 
 // The text blocks already placed on the flat value panel in this drawing: a block that
 // would cover one of them moves down below it, so that rows placed close together (or
-// squeezed by a small box) never write over each other.
+// squeezed by a small box) never write over each other; one that would then run past the
+// box's bottom moves up above what it meets instead; one that meets a corner kept for a
+// drawing (the axis triad) moves right, clear of it. No place in the box: none.
 class tPanelBlocks {
 public:
   void Reserve(const platform::CanvasRect& rect) { blocks_.push_back(rect); }
-  int Place(int x, int y, int width, int height) {
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (const platform::CanvasRect& b : blocks_)
-        if (x < b.right && b.left < x + width && y < b.bottom && b.top < y + height) {
-          y = b.bottom;
-          moved = true;
-        }
-    }
-    blocks_.push_back({x, y, x + width, y + height});
-    return y;
+  void KeepClear(const platform::CanvasRect& rect) { corners_.push_back(rect); }
+  std::optional<platform::CanvasPoint> Place(int x, int y, int width, int height, int bottom) {
+    for (const platform::CanvasRect& c : corners_)
+      if (Meets(c, x, y, width, height)) x = c.right;
+    std::optional<int> down = Free(x, y, width, height, +1);
+    if (down && *down + height > bottom) down = Free(x, std::min(y, bottom - height), width, height, -1);
+    if (!down || *down < top_) return std::nullopt;
+    blocks_.push_back({x, *down, x + width, *down + height});
+    return platform::CanvasPoint{x, *down};
   }
+  void Top(int top) { top_ = top; }
 
 private:
-  std::vector<platform::CanvasRect> blocks_;
+  static bool Meets(const platform::CanvasRect& b, int x, int y, int width, int height) {
+    return x < b.right && b.left < x + width && y < b.bottom && b.top < y + height;
+  }
+  // The first free place from y, stepping past each block met down (or up).
+  std::optional<int> Free(int x, int y, int width, int height, int step) const {
+    for (std::size_t moves = 0; moves <= blocks_.size() + corners_.size(); ++moves) {
+      const platform::CanvasRect* met = nullptr;
+      for (const platform::CanvasRect& b : blocks_)
+        if (Meets(b, x, y, width, height)) met = &b;
+      for (const platform::CanvasRect& b : corners_)
+        if (Meets(b, x, y, width, height)) met = &b;
+      if (!met) return y;
+      y = step > 0 ? met->bottom : met->top - height;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<platform::CanvasRect> blocks_, corners_;
+  int top_ = 0;
 };
 
 // Whether a block lies partly in a plot box in use other than its own: moved down into
@@ -143,8 +164,11 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
   canvas.pen.color = canvas.font.color = textColor;
 
   tPanelBlocks panel;
-  // The top band of the box carries the file's name label.
+  // The top band of the box carries the file's name label; box 1's bottom-left corner the
+  // axis triad.
   panel.Reserve({box->LeftX, box->TopY, box->RightX, box->TopY + lineHeight + 4});
+  panel.Top(box->TopY);
+  if (view.PlotNumber == 1) panel.KeepClear(t3Dbody::AxisTriadArea(*box, canvas));
   for (std::int32_t k = 0; k <= NumberValues; ++k) {
     t3Dvalue& r = Values[k];
     if (!ProcessValueByName(r.Label, r.LocateY, r.LocateZ)) continue;
@@ -169,9 +193,12 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
       const int height =
           (LineOfPass(std::max(view.Passes, 1), r.n, second) + 1 + (second ? 1 : 0) + (third ? 1 : 0)) * lineHeight;
       const int wanted = place.y;
-      place.y = panel.Place(x, place.y, width, height);
-      // A record the full panel has pushed into a neighbouring box has no room: it is
-      // left out rather than written over another file's values.
+      const auto at = panel.Place(x, place.y, width, height, box->BottomY);
+      // A record the full panel has no room for in its box is left out rather than cut or
+      // written over another file's values.
+      if (!at) continue;
+      x = at->x;
+      place.y = at->y;
       if (place.y != wanted && EntersAnotherBox({x, place.y, x + width, place.y + height}, view.PlotNumber)) continue;
     }
 

@@ -24,6 +24,7 @@
 #include "body/view_projection.h"
 #include "core/point3d.h"
 #include "core/transform_matrix.h"
+#include "platform/canvas.h"
 
 struct t3Dpart;
 struct tPlotBox;
@@ -123,6 +124,8 @@ struct t3Dbody {
   void GetViewAxes(tViewCoordinates& xAxis, tViewCoordinates& yAxis, tViewCoordinates& zAxis);
   // The X, Y, Z triad in the bottom-left corner of box 1.
   void DrawAxisTriad(platform::Canvas& canvas);
+  // The corner of the box the triad takes, its letters included, at the canvas's font.
+  static platform::CanvasRect AxisTriadArea(const tPlotBox& box, platform::Canvas& canvas);
   void StoreViewDirections();
   // The orientation marker near the bottom-right corner of box 1, with the stored view
   // directions when there are any.
