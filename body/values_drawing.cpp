@@ -83,7 +83,7 @@ tPlace PlaceOf(const t3Dvalue& r, const tValuesView& view, const tPlotBox& box, 
 // The text blocks already placed on the flat value panel in this drawing: a block that
 // would cover one of them moves down below it, so that rows placed close together (or
 // squeezed by a small box) never write over each other; one that would then run past the
-// box's bottom moves up above what it meets instead; one that meets a corner kept for a
+// picture's bottom moves up above what it meets instead; one that meets a corner kept for a
 // drawing (the axis triad) moves right, clear of it. No place in the box: none.
 class tPanelBlocks {
 public:
@@ -193,9 +193,9 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
       const int height =
           (LineOfPass(std::max(view.Passes, 1), r.n, second) + 1 + (second ? 1 : 0) + (third ? 1 : 0)) * lineHeight;
       const int wanted = place.y;
-      const auto at = panel.Place(x, place.y, width, height, box->BottomY);
-      // A record the full panel has no room for in its box is left out rather than cut or
-      // written over another file's values.
+      const auto at = panel.Place(x, place.y, width, height, canvas.Height());
+      // A record the full panel has no room for in the picture is left out rather than cut,
+      // and one pushed into a neighbouring box rather than written over another file's values.
       if (!at) continue;
       x = at->x;
       place.y = at->y;
