@@ -25,6 +25,7 @@
 #include "geometry/display_options.h"
 #include "geometry/part_display.h"
 #include "platform/canvas.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 
 namespace {
@@ -366,7 +367,16 @@ void tViewPointNames::Add(int x, int y, const std::string& name) {
 }
 
 void tViewPointNames::Draw() {
-  for (const tName& name : names_) canvas_.TextOut(name.X, name.Y, name.Text);
+  // A name whose point lies off the picture names nothing there; one at an edge is drawn
+  // whole inside it; names near each other but not on one place stand side by side.
+  platform::LabelPlaces places;
+  const int width = canvas_.Width(), height = canvas_.Height();
+  for (const tName& name : names_) {
+    const int w = canvas_.TextWidth(name.Text), h = canvas_.TextHeight(name.Text);
+    if (name.X + w <= 0 || name.Y + h <= 0 || name.X >= width || name.Y >= height) continue;
+    places.TextOut(canvas_, std::clamp(name.X, 0, std::max(0, width - w)), std::clamp(name.Y, 0, std::max(0, height - h)),
+                   name.Text);
+  }
   names_.clear();
 }
 
