@@ -169,6 +169,13 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
   panel.Reserve({box->LeftX, box->TopY, box->RightX, box->TopY + lineHeight + 4});
   panel.Top(box->TopY);
   if (view.PlotNumber == 1) panel.KeepClear(t3Dbody::AxisTriadArea(*box, canvas));
+  // A smaller box in use laid over this one (an inset of the 3-D views) hides what lies under it.
+  for (std::int32_t n = tViewPlots::kFirstBox; n <= tViewPlots::kLastBox; ++n) {
+    const tPlotBox& other = *ViewPlots.Box(n);
+    if (n == view.PlotNumber || !other.InUse) continue;
+    if (other.LeftX < box->RightX && box->LeftX < other.RightX && other.TopY < box->BottomY && box->TopY < other.BottomY)
+      panel.Reserve({other.LeftX, other.TopY, other.RightX + 1, other.BottomY + 1});
+  }
   for (std::int32_t k = 0; k <= NumberValues; ++k) {
     t3Dvalue& r = Values[k];
     if (!ProcessValueByName(r.Label, r.LocateY, r.LocateZ)) continue;
@@ -188,8 +195,8 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
       // The panel's columns stay inside the box; each record's label and the values it
       // shows take a block of their own. Every pass finds the same blocks, so a later
       // file's values stay under the first file's labels.
-      x = std::max(x, box->LeftX);
       const int width = canvas.TextWidth(std::string(kDecoratedTextLength, 'X'));
+      x = std::max(std::min(x, std::min(box->RightX, canvas.Width()) - width), box->LeftX);
       const int height =
           (LineOfPass(std::max(view.Passes, 1), r.n, second) + 1 + (second ? 1 : 0) + (third ? 1 : 0)) * lineHeight;
       const int wanted = place.y;
