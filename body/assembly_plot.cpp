@@ -255,6 +255,24 @@ struct tSmallBox {
   int Y(double f, double w) const { return PixelAt(static_cast<long long>(box.TopY) + cy, -f * w); }
 };
 
+// The room for a text in a small box: its width less the margins, within the picture.
+int TextRoom(const tPlotBox& plot, platform::Canvas& canvas) {
+  return std::min(plot.RightX, canvas.Width()) - plot.LeftX - 8;
+}
+
+// The text as it fits the room: whole, else its words after the first wide gap (the
+// view's own name), else cut short; nothing when not a letter fits.
+std::string Fitted(platform::Canvas& canvas, std::string text, int room) {
+  while (!text.empty() && canvas.TextWidth(text) > room) {
+    const std::size_t gap = text.find("  ");
+    if (gap != std::string::npos && text.find_first_not_of(' ', gap) != std::string::npos)
+      text = text.substr(text.find_first_not_of(' ', gap));
+    else
+      text.pop_back();
+  }
+  return text;
+}
+
 // The top, rear and side views of boxes 3, 4 and 5: the part unturned, in the box's
 // own plane about the view centre.
 void DrawSideViews(const t3Dbody& body, const t3Dpart& part, platform::Canvas& canvas) {
@@ -291,10 +309,13 @@ void DrawSideViews(const t3Dbody& body, const t3Dpart& part, platform::Canvas& c
       canvas.LineTo(small.X(f, u2), small.Y(f, w2));
     }
     canvas.pen.color = ColorOfNumber(body.View.LabelColor);
-    const int th = canvas.TextHeight("X");
-    canvas.TextOut(plot.LeftX + 4, plot.TopY + 4, view.top);
-    const int x = view.bottomRight ? plot.LeftX + small.W - canvas.TextWidth(view.bottom) - 4 : plot.LeftX + 4;
-    canvas.TextOut(x, plot.TopY + small.H - th - 2, view.bottom);
+    const int th = canvas.TextHeight("X"), room = TextRoom(plot, canvas);
+    canvas.TextOut(plot.LeftX + 4, plot.TopY + 4, Fitted(canvas, view.top, room));
+    // The bottom title where the box has a line for it below the top one.
+    if (small.H < 2 * th + 8) continue;
+    const std::string bottom = Fitted(canvas, view.bottom, room);
+    const int x = view.bottomRight ? plot.LeftX + 4 + room - canvas.TextWidth(bottom) : plot.LeftX + 4;
+    canvas.TextOut(x, plot.TopY + small.H - th - 2, bottom);
   }
 }
 
@@ -340,11 +361,13 @@ void DrawOrientationIcon(const t3Dbody& body, platform::Canvas& canvas) {
   const auto angleText = [&](const char* longName, const char* shortName, double angle) {
     const std::string value = CutText(FixedPointText(angle, 4, 0), 4) + kDegreeMarkCharacter;
     std::string text = CanvasText(longName + value);
-    if (canvas.TextWidth(text) > small.W) text = CanvasText(shortName + value);
-    return text;
+    if (canvas.TextWidth(text) > TextRoom(plot, canvas)) text = CanvasText(shortName + value);
+    return canvas.TextWidth(text) > TextRoom(plot, canvas) ? std::string() : text;
   };
   canvas.TextOut(plot.LeftX + 4, plot.TopY + 4, angleText("Elevation ", "Elev ", body.View.ElevPass));
-  canvas.TextOut(plot.LeftX + 4, plot.TopY + small.H - th - 2, angleText("Rotation ", "Rot. ", body.View.RotPass));
+  // The rotation where the box has a line for it below the elevation.
+  if (small.H >= 2 * th + 8)
+    canvas.TextOut(plot.LeftX + 4, plot.TopY + small.H - th - 2, angleText("Rotation ", "Rot. ", body.View.RotPass));
 }
 
 }  // namespace
