@@ -25,7 +25,6 @@
 #include "geometry/display_options.h"
 #include "geometry/part_display.h"
 #include "platform/canvas.h"
-#include "platform/label_places.h"
 #include "platform/messages.h"
 
 namespace {
@@ -389,17 +388,60 @@ void tViewPointNames::Add(int x, int y, const std::string& name) {
   names_.push_back({x, y, name, {name}});
 }
 
+void tViewPointNames::TakeStyle() {
+  font_ = canvas_.font;
+  brush_ = canvas_.brush;
+}
+
+bool tViewPointNames::Free(const platform::CanvasRect& box) const {
+  // Texts that touch side by side read as one: a pixel between them is kept.
+  const auto meets = [&](const platform::CanvasRect& b) {
+    return box.left <= b.right && b.left <= box.right && box.top < b.bottom && b.top < box.bottom;
+  };
+  return std::ranges::none_of(kept_, meets) && std::ranges::none_of(written_, meets);
+}
+
 void tViewPointNames::Draw() {
   // A name whose point lies off the picture names nothing there; one at an edge is drawn
-  // whole inside it; names near each other but not on one place stand side by side.
-  platform::LabelPlaces places;
-  const int width = canvas_.Width(), height = canvas_.Height();
+  // whole inside it.
+  const int width = canvas_.Width(), height = canvas_.Height(), gap = canvas_.TextWidth(" ");
+  const platform::Font font = canvas_.font;
+  const platform::Brush brush = canvas_.brush;
+  if (font_) canvas_.font = *font_;
+  if (brush_) canvas_.brush = *brush_;
   for (const tName& name : names_) {
     const int w = canvas_.TextWidth(name.Text), h = canvas_.TextHeight(name.Text);
     if (name.X + w <= 0 || name.Y + h <= 0 || name.X >= width || name.Y >= height) continue;
-    places.TextOut(canvas_, std::clamp(name.X, 0, std::max(0, width - w)), std::clamp(name.Y, 0, std::max(0, height - h)),
-                   name.Text);
+    const auto at = [&](int x, int y) {
+      x = std::clamp(x, 0, std::max(0, width - w));
+      y = std::clamp(y, 0, std::max(0, height - h));
+      return platform::CanvasRect{x, y, x + w, y + h};
+    };
+    // Below right of the point as asked, then its other corners; then beside the names
+    // and values in the way, no further than a name's width from the point.
+    std::optional<platform::CanvasRect> place;
+    for (const platform::CanvasRect& box : {at(name.X, name.Y), at(name.X, name.Y - h), at(name.X - w - gap, name.Y),
+                                            at(name.X - w - gap, name.Y - h)})
+      if (!place && Free(box)) place = box;
+    for (platform::CanvasRect box = at(name.X, name.Y); !place && box.left <= name.X + w + gap;) {
+      if (Free(box)) {
+        place = box;
+        break;
+      }
+      int right = box.right;
+      for (const auto* rects : {&kept_, &written_})
+        for (const platform::CanvasRect& b : *rects)
+          if (box.left <= b.right && b.left <= box.right && box.top < b.bottom && b.top < box.bottom)
+            right = std::max(right, b.right);
+      box = at(right + gap, box.top);
+      if (box.right >= width) break;
+    }
+    if (!place) continue;
+    written_.push_back(*place);
+    canvas_.TextOut(place->left, place->top, name.Text);
   }
+  canvas_.font = font;
+  canvas_.brush = brush;
   names_.clear();
 }
 
@@ -435,13 +477,9 @@ void Draw3DviewPlot(t3Dbody& body, std::int32_t n, platform::Canvas& canvas, tVi
     SetLineStylePen(view.LineStyle, canvas.pen);
     if (const auto pen = highlight()) canvas.pen = *pen;
     else if (highlighting) canvas.pen.width = 1;
-    if (names) {
-      DrawMainPlot(body, part, frame, canvas, *names);
-    } else {
-      tViewPointNames own(canvas);
-      DrawMainPlot(body, part, frame, canvas, own);
-      own.Draw();
-    }
+    tViewPointNames own(canvas);
+    DrawMainPlot(body, part, frame, canvas, names ? *names : own);
+    own.TakeStyle();
     tValuesView values;
     values.PassNumber = 1;
     values.PlotNumber = view.PassNplot;
@@ -453,7 +491,9 @@ void Draw3DviewPlot(t3Dbody& body, std::int32_t n, platform::Canvas& canvas, tVi
     values.CenterY = view.ViewCenterY;
     values.CenterZ = view.ViewCenterZ;
     values.ColorNumber = view.PartColor;
-    part.PartValues.Draw3dValues(values, canvas);
+    // The names stand clear of the part's values.
+    (names ? *names : own).KeepClear(part.PartValues.Draw3dValues(values, canvas));
+    own.Draw();
   }
   DrawSideViews(body, part, canvas);
   DrawOrientationIcon(body, canvas);

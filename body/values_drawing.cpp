@@ -152,11 +152,12 @@ void WriteValue(platform::Canvas& canvas, int x, int y, const std::string& text,
 
 }  // namespace
 
-void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) {
+std::vector<platform::CanvasRect> t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) {
+  std::vector<platform::CanvasRect> written;
   const tPlotBox* box = ViewPlots.Box(view.PlotNumber);
-  if (!box || !box->InUse) return;
+  if (!box || !box->InUse) return written;
   const tValueDisplaySettings settings = ValueDisplaySettings();
-  if (!settings.ShowValues) return;
+  if (!settings.ShowValues) return written;
   const int lineHeight = canvas.TextHeight("X") + 2;
   const platform::Color textColor = ColorOfNumber(settings.TextColor);
   const platform::Color valueColor = ColorOfNumber(view.ColorNumber);
@@ -191,14 +192,14 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
     int x = place.x;
     if (place.horizontal == 0.0) x -= canvas.TextWidth("XXXX");
     if (place.horizontal < 0.0) x -= canvas.TextWidth("XXXXXXXXXX");
+    // Each record's label and the values it shows take a block of their own.
+    const int width = canvas.TextWidth(std::string(kDecoratedTextLength, 'X'));
+    const int height =
+        (LineOfPass(std::max(view.Passes, 1), r.n, second) + 1 + (second ? 1 : 0) + (third ? 1 : 0)) * lineHeight;
     if (!settings.ProjectValues) {
-      // The panel's columns stay inside the box; each record's label and the values it
-      // shows take a block of their own. Every pass finds the same blocks, so a later
-      // file's values stay under the first file's labels.
-      const int width = canvas.TextWidth(std::string(kDecoratedTextLength, 'X'));
+      // The panel's columns stay inside the box. Every pass finds the same blocks, so a
+      // later file's values stay under the first file's labels.
       x = std::max(std::min(x, std::min(box->RightX, canvas.Width()) - width), box->LeftX);
-      const int height =
-          (LineOfPass(std::max(view.Passes, 1), r.n, second) + 1 + (second ? 1 : 0) + (third ? 1 : 0)) * lineHeight;
       const int wanted = place.y;
       const auto at = panel.Place(x, place.y, width, height, canvas.Height());
       // A record the full panel has no room for in the picture is left out rather than cut,
@@ -209,6 +210,7 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
       if (place.y != wanted && EntersAnotherBox({x, place.y, x + width, place.y + height}, view.PlotNumber)) continue;
     }
 
+    written.push_back({x, place.y, x + width, place.y + height});
     if (view.PassNumber <= 1) {
       canvas.font.color = platform::colors::Black;
       canvas.TextOut(x, place.y, CanvasText(r.Label.size() >= 8 ? r.Label : "  " + r.Label));
@@ -247,4 +249,5 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
   }
   canvas.brush.color = platform::colors::White;
   canvas.pen.color = canvas.font.color = textColor;
+  return written;
 }
