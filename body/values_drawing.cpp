@@ -165,9 +165,9 @@ std::vector<platform::CanvasRect> t3Dvalues::Draw3dValues(const tValuesView& vie
   canvas.pen.color = canvas.font.color = textColor;
 
   tPanelBlocks panel;
-  // The top band of the box carries the file's name label; box 1's bottom-left corner the
-  // axis triad.
-  panel.Reserve({box->LeftX, box->TopY, box->RightX, box->TopY + lineHeight + 4});
+  // The top band of the box carries the name label of each file drawn in it, one under
+  // another; box 1's bottom-left corner the axis triad.
+  panel.Reserve({box->LeftX, box->TopY, box->RightX, box->TopY + std::max(view.Passes, 1) * (lineHeight + 4)});
   panel.Top(box->TopY);
   if (view.PlotNumber == 1) panel.KeepClear(t3Dbody::AxisTriadArea(*box, canvas));
   // A smaller box in use laid over this one (an inset of the 3-D views) hides what lies under it.

@@ -204,30 +204,39 @@ std::vector<platform::CanvasRect> DrawValues(const TSuspensionGeometryRecord& g,
 }
 
 // The file's name on a yellow label at the top right: of box 1, of box 2 for a later
-// file of the two-file layout, or stacked by file number over a picture of another file.
-// Gives back the label's rectangle.
+// file of the two-file layout, or stacked by file number below the first file's label over
+// a picture of another file; its right end stops short of a smaller box laid over the
+// picture there (the 3-D views' insets). Gives back the label's rectangle.
 platform::CanvasRect DrawNameLabel(const TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, bool nameOnly,
                                    int width, std::int32_t colour, platform::Canvas& canvas) {
   const std::string label =
       nameOnly ? WithExtension(FileNamePart(g.Suspension_File_Name), "") : g.Suspension_File_Name;
   const std::int32_t layout = DisplayOptions.GeoDisplayOptions.Layout;
   const int h = canvas.TextHeight("X") + 2;
-  const int x = width - 8 - canvas.TextWidth(label);
+  std::int32_t own = 1;
   int y = ViewPlots.Box(1)->TopY + 2;
   int bottom = y + h + 2;
   if (d.Primary || layout == kTwoFileLayout) {
     if (d.FileNumber >= 2 && layout == kTwoFileLayout) {
+      own = 2;
       y = ViewPlots.Box(2)->TopY + 2;
       bottom = y + canvas.TextHeight(label) + 4;
     }
   } else {
-    y = (d.FileNumber - 1) * h;
+    y += (std::max(d.FileNumber, 1) - 1) * (h + 4);
     bottom = y + h + 2;
   }
+  int right = width;
+  for (std::int32_t n = tViewPlots::kFirstBox; n <= tViewPlots::kLastBox; ++n) {
+    const tPlotBox& other = *ViewPlots.Box(n);
+    if (n == own || !other.InUse || other.LeftX <= ViewPlots.Box(own)->LeftX) continue;
+    if (other.TopY < bottom && y - 2 < other.BottomY && other.LeftX < right) right = other.LeftX;
+  }
+  const int x = right - 8 - canvas.TextWidth(label);
   canvas.pen.color = kYellow;
   canvas.brush = {kYellow, platform::BrushStyle::Solid};
   canvas.font.color = ColorOfNumber(colour);
-  const platform::CanvasRect rect{x - 8, y - 2, width, bottom};
+  const platform::CanvasRect rect{x - 8, y - 2, right, bottom};
   canvas.Rectangle(rect);
   canvas.TextOut(x, y, label);
   return rect;
