@@ -254,6 +254,24 @@ struct tSmallBox {
   int Y(double f, double w) const { return PixelAt(static_cast<long long>(box.TopY) + cy, -f * w); }
 };
 
+// The room for a text in a small box: its width less the margins, within the picture.
+int TextRoom(const tPlotBox& plot, platform::Canvas& canvas) {
+  return std::min(plot.RightX, canvas.Width()) - plot.LeftX - 8;
+}
+
+// The text as it fits the room: whole, else its words after the first wide gap (the
+// view's own name), else cut short; nothing when not a letter fits.
+std::string Fitted(platform::Canvas& canvas, std::string text, int room) {
+  while (!text.empty() && canvas.TextWidth(text) > room) {
+    const std::size_t gap = text.find("  ");
+    if (gap != std::string::npos && text.find_first_not_of(' ', gap) != std::string::npos)
+      text = text.substr(text.find_first_not_of(' ', gap));
+    else
+      text.pop_back();
+  }
+  return text;
+}
+
 // The top, rear and side views of boxes 3, 4 and 5: the part unturned, in the box's
 // own plane about the view centre.
 void DrawSideViews(const t3Dbody& body, const t3Dpart& part, platform::Canvas& canvas) {
@@ -290,10 +308,13 @@ void DrawSideViews(const t3Dbody& body, const t3Dpart& part, platform::Canvas& c
       canvas.LineTo(small.X(f, u2), small.Y(f, w2));
     }
     canvas.pen.color = ColorOfNumber(body.View.LabelColor);
-    const int th = canvas.TextHeight("X");
-    canvas.TextOut(plot.LeftX + 4, plot.TopY + 4, view.top);
-    const int x = view.bottomRight ? plot.LeftX + small.W - canvas.TextWidth(view.bottom) - 4 : plot.LeftX + 4;
-    canvas.TextOut(x, plot.TopY + small.H - th - 2, view.bottom);
+    const int th = canvas.TextHeight("X"), room = TextRoom(plot, canvas);
+    canvas.TextOut(plot.LeftX + 4, plot.TopY + 4, Fitted(canvas, view.top, room));
+    // The bottom title where the box has a line for it below the top one.
+    if (small.H < 2 * th + 8) continue;
+    const std::string bottom = Fitted(canvas, view.bottom, room);
+    const int x = view.bottomRight ? plot.LeftX + 4 + room - canvas.TextWidth(bottom) : plot.LeftX + 4;
+    canvas.TextOut(x, plot.TopY + small.H - th - 2, bottom);
   }
 }
 
@@ -339,11 +360,13 @@ void DrawOrientationIcon(const t3Dbody& body, platform::Canvas& canvas) {
   const auto angleText = [&](const char* longName, const char* shortName, double angle) {
     const std::string value = CutText(FixedPointText(angle, 4, 0), 4) + kDegreeMarkCharacter;
     std::string text = CanvasText(longName + value);
-    if (canvas.TextWidth(text) > small.W) text = CanvasText(shortName + value);
-    return text;
+    if (canvas.TextWidth(text) > TextRoom(plot, canvas)) text = CanvasText(shortName + value);
+    return canvas.TextWidth(text) > TextRoom(plot, canvas) ? std::string() : text;
   };
   canvas.TextOut(plot.LeftX + 4, plot.TopY + 4, angleText("Elevation ", "Elev ", body.View.ElevPass));
-  canvas.TextOut(plot.LeftX + 4, plot.TopY + small.H - th - 2, angleText("Rotation ", "Rot. ", body.View.RotPass));
+  // The rotation where the box has a line for it below the elevation.
+  if (small.H >= 2 * th + 8)
+    canvas.TextOut(plot.LeftX + 4, plot.TopY + small.H - th - 2, angleText("Rotation ", "Rot. ", body.View.RotPass));
 }
 
 }  // namespace
@@ -365,8 +388,60 @@ void tViewPointNames::Add(int x, int y, const std::string& name) {
   names_.push_back({x, y, name, {name}});
 }
 
+void tViewPointNames::TakeStyle() {
+  font_ = canvas_.font;
+  brush_ = canvas_.brush;
+}
+
+bool tViewPointNames::Free(const platform::CanvasRect& box) const {
+  // Texts that touch side by side read as one: a pixel between them is kept.
+  const auto meets = [&](const platform::CanvasRect& b) {
+    return box.left <= b.right && b.left <= box.right && box.top < b.bottom && b.top < box.bottom;
+  };
+  return std::ranges::none_of(kept_, meets) && std::ranges::none_of(written_, meets);
+}
+
 void tViewPointNames::Draw() {
-  for (const tName& name : names_) canvas_.TextOut(name.X, name.Y, name.Text);
+  // A name whose point lies off the picture names nothing there; one at an edge is drawn
+  // whole inside it.
+  const int width = canvas_.Width(), height = canvas_.Height(), gap = canvas_.TextWidth(" ");
+  const platform::Font font = canvas_.font;
+  const platform::Brush brush = canvas_.brush;
+  if (font_) canvas_.font = *font_;
+  if (brush_) canvas_.brush = *brush_;
+  for (const tName& name : names_) {
+    const int w = canvas_.TextWidth(name.Text), h = canvas_.TextHeight(name.Text);
+    if (name.X + w <= 0 || name.Y + h <= 0 || name.X >= width || name.Y >= height) continue;
+    const auto at = [&](int x, int y) {
+      x = std::clamp(x, 0, std::max(0, width - w));
+      y = std::clamp(y, 0, std::max(0, height - h));
+      return platform::CanvasRect{x, y, x + w, y + h};
+    };
+    // Below right of the point as asked, then its other corners; then beside the names
+    // and values in the way, no further than a name's width from the point.
+    std::optional<platform::CanvasRect> place;
+    for (const platform::CanvasRect& box : {at(name.X, name.Y), at(name.X, name.Y - h), at(name.X - w - gap, name.Y),
+                                            at(name.X - w - gap, name.Y - h)})
+      if (!place && Free(box)) place = box;
+    for (platform::CanvasRect box = at(name.X, name.Y); !place && box.left <= name.X + w + gap;) {
+      if (Free(box)) {
+        place = box;
+        break;
+      }
+      int right = box.right;
+      for (const auto* rects : {&kept_, &written_})
+        for (const platform::CanvasRect& b : *rects)
+          if (box.left <= b.right && b.left <= box.right && box.top < b.bottom && b.top < box.bottom)
+            right = std::max(right, b.right);
+      box = at(right + gap, box.top);
+      if (box.right >= width) break;
+    }
+    if (!place) continue;
+    written_.push_back(*place);
+    canvas_.TextOut(place->left, place->top, name.Text);
+  }
+  canvas_.font = font;
+  canvas_.brush = brush;
   names_.clear();
 }
 
@@ -402,13 +477,9 @@ void Draw3DviewPlot(t3Dbody& body, std::int32_t n, platform::Canvas& canvas, tVi
     SetLineStylePen(view.LineStyle, canvas.pen);
     if (const auto pen = highlight()) canvas.pen = *pen;
     else if (highlighting) canvas.pen.width = 1;
-    if (names) {
-      DrawMainPlot(body, part, frame, canvas, *names);
-    } else {
-      tViewPointNames own(canvas);
-      DrawMainPlot(body, part, frame, canvas, own);
-      own.Draw();
-    }
+    tViewPointNames own(canvas);
+    DrawMainPlot(body, part, frame, canvas, names ? *names : own);
+    own.TakeStyle();
     tValuesView values;
     values.PassNumber = 1;
     values.PlotNumber = view.PassNplot;
@@ -420,7 +491,9 @@ void Draw3DviewPlot(t3Dbody& body, std::int32_t n, platform::Canvas& canvas, tVi
     values.CenterY = view.ViewCenterY;
     values.CenterZ = view.ViewCenterZ;
     values.ColorNumber = view.PartColor;
-    part.PartValues.Draw3dValues(values, canvas);
+    // The names stand clear of the part's values.
+    (names ? *names : own).KeepClear(part.PartValues.Draw3dValues(values, canvas));
+    own.Draw();
   }
   DrawSideViews(body, part, canvas);
   DrawOrientationIcon(body, canvas);

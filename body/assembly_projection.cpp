@@ -79,6 +79,14 @@ void t3Dbody::GetViewAxes(tViewCoordinates& xAxis, tViewCoordinates& yAxis, tVie
   zAxis = ZAxisView;
 }
 
+platform::CanvasRect t3Dbody::AxisTriadArea(const tPlotBox& box, platform::Canvas& canvas) {
+  // The lines reach half the square less a text height from its centre, their letters a
+  // letter beyond.
+  const int th = canvas.TextHeight("X"), tw = canvas.TextWidth("X");
+  const int half = (6 * th) / 2;
+  return {box.LeftX, box.BottomY - 2 * half - th, box.LeftX + 2 * half + tw, box.BottomY};
+}
+
 void t3Dbody::DrawAxisTriad(platform::Canvas& canvas) {
   ComputeViewAxes();
   const tPlotBox* box = ViewPlots.Box(1);
@@ -97,12 +105,16 @@ void t3Dbody::DrawAxisTriad(platform::Canvas& canvas) {
   }
   const int originX = PixelAt(box->LeftX, half), originY = PixelAt(box->BottomY, -half);
   int ends[3][2];
+  platform::CanvasRect lines{originX, originY, originX + 1, originY + 1};
   for (int i = 0; i < 3; ++i) {
     ends[i][0] = PixelAt(half, s * axes[i]->Horizontal);
     ends[i][1] = PixelAt(half, s * axes[i]->Vertical);
     canvas.MoveTo(originX, originY);
-    canvas.LineTo(PixelAt(box->LeftX, ends[i][0]), PixelAt(box->BottomY, -ends[i][1]));
+    const int x = PixelAt(box->LeftX, ends[i][0]), y = PixelAt(box->BottomY, -ends[i][1]);
+    canvas.LineTo(x, y);
+    lines = {std::min(lines.left, x), std::min(lines.top, y), std::max(lines.right, x + 1), std::max(lines.bottom, y + 1)};
   }
+  canvas.MarkGlyph(lines, "axis triad");
   canvas.font.color = platform::colors::Black;
   const char* names[3] = {"X", "Y", "Z"};
   for (int i = 0; i < 3; ++i) {

@@ -37,13 +37,18 @@ void t3Dbody::SketchPolyline(std::span<const t3Dpoint> points, std::int32_t last
   }
 }
 
-void t3Dbody::SketchText(const t3Dpoint& point, const std::string& text, platform::Canvas& canvas) const {
+std::optional<platform::CanvasPoint> t3Dbody::SketchTextCorner(const t3Dpoint& point, const std::string& text,
+                                                               platform::Canvas& canvas) const {
   const tPlotFrame frame = PlotFrame();
-  if (!frame.InUse) return;
+  if (!frame.InUse) return std::nullopt;
   const tSketchPixel p = BoxPixelOf(*this, frame, point);
   const tSketchPixel corner{p.x - canvas.TextWidth(text) / 2, p.y - canvas.TextHeight(text) / 2};
-  if (!frame.Inside(int(corner.x), int(corner.y))) return;
-  tSketchPainter(frame, canvas).TextOut(corner, text);
+  if (!frame.Inside(int(corner.x), int(corner.y))) return std::nullopt;
+  return tSketchPainter(frame, canvas).Screen(corner);
+}
+
+void t3Dbody::SketchText(const t3Dpoint& point, const std::string& text, platform::Canvas& canvas) const {
+  if (const auto corner = SketchTextCorner(point, text, canvas)) canvas.TextOut(corner->x, corner->y, text);
 }
 
 void t3Dbody::SketchSpline(std::span<const t3Dpoint> points, std::int32_t last, platform::Canvas& canvas) const {

@@ -3,11 +3,13 @@
 // flat value panel, inside one plot box of the views.
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "body/value_display_settings.h"
 #include "body/value_glyphs.h"
+#include "body/vehicle_assembly.h"
 #include "body/values_store.h"
 #include "body/view_projection.h"
 #include "core/color_of_number.h"
@@ -80,25 +82,44 @@ tPlace PlaceOf(const t3Dvalue& r, const tValuesView& view, const tPlotBox& box, 
 
 // The text blocks already placed on the flat value panel in this drawing: a block that
 // would cover one of them moves down below it, so that rows placed close together (or
-// squeezed by a small box) never write over each other.
+// squeezed by a small box) never write over each other; one that would then run past the
+// picture's bottom moves up above what it meets instead; one that meets a corner kept for a
+// drawing (the axis triad) moves right, clear of it. No place in the box: none.
 class tPanelBlocks {
 public:
   void Reserve(const platform::CanvasRect& rect) { blocks_.push_back(rect); }
-  int Place(int x, int y, int width, int height) {
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (const platform::CanvasRect& b : blocks_)
-        if (x < b.right && b.left < x + width && y < b.bottom && b.top < y + height) {
-          y = b.bottom;
-          moved = true;
-        }
-    }
-    blocks_.push_back({x, y, x + width, y + height});
-    return y;
+  void KeepClear(const platform::CanvasRect& rect) { corners_.push_back(rect); }
+  std::optional<platform::CanvasPoint> Place(int x, int y, int width, int height, int bottom) {
+    for (const platform::CanvasRect& c : corners_)
+      if (Meets(c, x, y, width, height)) x = c.right;
+    std::optional<int> down = Free(x, y, width, height, +1);
+    if (down && *down + height > bottom) down = Free(x, std::min(y, bottom - height), width, height, -1);
+    if (!down || *down < top_) return std::nullopt;
+    blocks_.push_back({x, *down, x + width, *down + height});
+    return platform::CanvasPoint{x, *down};
   }
+  void Top(int top) { top_ = top; }
 
 private:
-  std::vector<platform::CanvasRect> blocks_;
+  static bool Meets(const platform::CanvasRect& b, int x, int y, int width, int height) {
+    return x < b.right && b.left < x + width && y < b.bottom && b.top < y + height;
+  }
+  // The first free place from y, stepping past each block met down (or up).
+  std::optional<int> Free(int x, int y, int width, int height, int step) const {
+    for (std::size_t moves = 0; moves <= blocks_.size() + corners_.size(); ++moves) {
+      const platform::CanvasRect* met = nullptr;
+      for (const platform::CanvasRect& b : blocks_)
+        if (Meets(b, x, y, width, height)) met = &b;
+      for (const platform::CanvasRect& b : corners_)
+        if (Meets(b, x, y, width, height)) met = &b;
+      if (!met) return y;
+      y = step > 0 ? met->bottom : met->top - height;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<platform::CanvasRect> blocks_, corners_;
+  int top_ = 0;
 };
 
 // Whether a block lies partly in a plot box in use other than its own: moved down into
@@ -131,11 +152,12 @@ void WriteValue(platform::Canvas& canvas, int x, int y, const std::string& text,
 
 }  // namespace
 
-void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) {
+std::vector<platform::CanvasRect> t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) {
+  std::vector<platform::CanvasRect> written;
   const tPlotBox* box = ViewPlots.Box(view.PlotNumber);
-  if (!box || !box->InUse) return;
+  if (!box || !box->InUse) return written;
   const tValueDisplaySettings settings = ValueDisplaySettings();
-  if (!settings.ShowValues) return;
+  if (!settings.ShowValues) return written;
   const int lineHeight = canvas.TextHeight("X") + 2;
   const platform::Color textColor = ColorOfNumber(settings.TextColor);
   const platform::Color valueColor = ColorOfNumber(view.ColorNumber);
@@ -143,8 +165,18 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
   canvas.pen.color = canvas.font.color = textColor;
 
   tPanelBlocks panel;
-  // The top band of the box carries the file's name label.
-  panel.Reserve({box->LeftX, box->TopY, box->RightX, box->TopY + lineHeight + 4});
+  // The top band of the box carries the name label of each file drawn in it, one under
+  // another; box 1's bottom-left corner the axis triad.
+  panel.Reserve({box->LeftX, box->TopY, box->RightX, box->TopY + std::max(view.Passes, 1) * (lineHeight + 4)});
+  panel.Top(box->TopY);
+  if (view.PlotNumber == 1) panel.KeepClear(t3Dbody::AxisTriadArea(*box, canvas));
+  // A smaller box in use laid over this one (an inset of the 3-D views) hides what lies under it.
+  for (std::int32_t n = tViewPlots::kFirstBox; n <= tViewPlots::kLastBox; ++n) {
+    const tPlotBox& other = *ViewPlots.Box(n);
+    if (n == view.PlotNumber || !other.InUse) continue;
+    if (other.LeftX < box->RightX && box->LeftX < other.RightX && other.TopY < box->BottomY && box->TopY < other.BottomY)
+      panel.Reserve({other.LeftX, other.TopY, other.RightX + 1, other.BottomY + 1});
+  }
   for (std::int32_t k = 0; k <= NumberValues; ++k) {
     t3Dvalue& r = Values[k];
     if (!ProcessValueByName(r.Label, r.LocateY, r.LocateZ)) continue;
@@ -160,21 +192,25 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
     int x = place.x;
     if (place.horizontal == 0.0) x -= canvas.TextWidth("XXXX");
     if (place.horizontal < 0.0) x -= canvas.TextWidth("XXXXXXXXXX");
+    // Each record's label and the values it shows take a block of their own.
+    const int width = canvas.TextWidth(std::string(kDecoratedTextLength, 'X'));
+    const int height =
+        (LineOfPass(std::max(view.Passes, 1), r.n, second) + 1 + (second ? 1 : 0) + (third ? 1 : 0)) * lineHeight;
     if (!settings.ProjectValues) {
-      // The panel's columns stay inside the box; each record's label and the values it
-      // shows take a block of their own. Every pass finds the same blocks, so a later
-      // file's values stay under the first file's labels.
-      x = std::max(x, box->LeftX);
-      const int width = canvas.TextWidth(std::string(kDecoratedTextLength, 'X'));
-      const int height =
-          (LineOfPass(std::max(view.Passes, 1), r.n, second) + 1 + (second ? 1 : 0) + (third ? 1 : 0)) * lineHeight;
+      // The panel's columns stay inside the box. Every pass finds the same blocks, so a
+      // later file's values stay under the first file's labels.
+      x = std::max(std::min(x, std::min(box->RightX, canvas.Width()) - width), box->LeftX);
       const int wanted = place.y;
-      place.y = panel.Place(x, place.y, width, height);
-      // A record the full panel has pushed into a neighbouring box has no room: it is
-      // left out rather than written over another file's values.
+      const auto at = panel.Place(x, place.y, width, height, canvas.Height());
+      // A record the full panel has no room for in the picture is left out rather than cut,
+      // and one pushed into a neighbouring box rather than written over another file's values.
+      if (!at) continue;
+      x = at->x;
+      place.y = at->y;
       if (place.y != wanted && EntersAnotherBox({x, place.y, x + width, place.y + height}, view.PlotNumber)) continue;
     }
 
+    written.push_back({x, place.y, x + width, place.y + height});
     if (view.PassNumber <= 1) {
       canvas.font.color = platform::colors::Black;
       canvas.TextOut(x, place.y, CanvasText(r.Label.size() >= 8 ? r.Label : "  " + r.Label));
@@ -213,4 +249,5 @@ void t3Dvalues::Draw3dValues(const tValuesView& view, platform::Canvas& canvas) 
   }
   canvas.brush.color = platform::colors::White;
   canvas.pen.color = canvas.font.color = textColor;
+  return written;
 }

@@ -16,9 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
-class Canvas;
-}
+#include "platform/canvas.h"
 
 // Marks a value that is not in use or not computed.
 inline constexpr double kNoValue = -99.0;
@@ -84,7 +82,9 @@ struct t3Dvalues {
   void ListValueConflicts(std::int32_t column, std::int32_t row, std::string_view proposedName,
                           std::vector<std::string>& memo, bool showAll);
 
-  void Draw3dValues(const tValuesView& view, platform::Canvas& canvas);
+  // Draws the shown records in the view's plot box; gives back the block each record
+  // written took (its label and values), for the texts drawn after them to keep clear of.
+  std::vector<platform::CanvasRect> Draw3dValues(const tValuesView& view, platform::Canvas& canvas);
 
 private:
   static constexpr std::size_t kLabelLength = 8;

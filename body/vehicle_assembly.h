@@ -15,6 +15,7 @@
 // coordinates draw off the box instead of overflowing.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "body/view_projection.h"
 #include "core/point3d.h"
 #include "core/transform_matrix.h"
+#include "platform/canvas.h"
 
 struct t3Dpart;
 struct tPlotBox;
@@ -123,6 +125,8 @@ struct t3Dbody {
   void GetViewAxes(tViewCoordinates& xAxis, tViewCoordinates& yAxis, tViewCoordinates& zAxis);
   // The X, Y, Z triad in the bottom-left corner of box 1.
   void DrawAxisTriad(platform::Canvas& canvas);
+  // The corner of the box the triad takes, its letters included, at the canvas's font.
+  static platform::CanvasRect AxisTriadArea(const tPlotBox& box, platform::Canvas& canvas);
   void StoreViewDirections();
   // The orientation marker near the bottom-right corner of box 1, with the stored view
   // directions when there are any.
@@ -149,6 +153,10 @@ struct t3Dbody {
   // Points 0..last; a segment is drawn only when both its ends lie in the box.
   void SketchPolyline(std::span<const t3Dpoint> points, std::int32_t last, platform::Canvas& canvas) const;
   void SketchText(const t3Dpoint& point, const std::string& text, platform::Canvas& canvas) const;
+  // Where SketchText writes the text (its top left corner on the canvas); none where it
+  // writes nothing.
+  std::optional<platform::CanvasPoint> SketchTextCorner(const t3Dpoint& point, const std::string& text,
+                                                        platform::Canvas& canvas) const;
   // The polyline with its corners cut at the trisection points.
   void SketchSpline(std::span<const t3Dpoint> points, std::int32_t last, platform::Canvas& canvas) const;
   // A member from A to B of the width (inches; x 25 when sketching in millimetres) in
@@ -206,13 +214,22 @@ private:
 // The names at the ends of the parts' lines in one plot box, written once the parts are
 // drawn: a point that ends several lines is named once, and points that fall on one place
 // of the view (an arm's two pivots seen end on) share one name, "A,C", rather than one
-// name written over another.
+// name written over another. Each name stands at a corner of its point clear of what it is
+// to keep clear of (the values written before it, a file's label, a smaller box over the
+// picture) and of the names written before it, beside them where its corners are taken;
+// one with no free place near its point is left out.
 class tViewPointNames {
 public:
   explicit tViewPointNames(platform::Canvas& canvas);
   // A name whose top left corner stands at (x, y).
   void Add(int x, int y, const std::string& name);
+  void KeepClear(const platform::CanvasRect& rect) { kept_.push_back(rect); }
+  void KeepClear(const std::vector<platform::CanvasRect>& rects) { kept_.insert(kept_.end(), rects.begin(), rects.end()); }
+  // The canvas's font and brush as they are now are the ones the names are written in.
+  void TakeStyle();
   void Draw();
+  // The boxes of the names Draw wrote.
+  const std::vector<platform::CanvasRect>& Written() const { return written_; }
 
 private:
   struct tName {
@@ -220,9 +237,13 @@ private:
     std::string Text;
     std::vector<std::string> Names;
   };
+  bool Free(const platform::CanvasRect& box) const;
   platform::Canvas& canvas_;
   int apart_, below_;
   std::vector<tName> names_;
+  std::vector<platform::CanvasRect> kept_, written_;
+  std::optional<platform::Font> font_;
+  std::optional<platform::Brush> brush_;
 };
 
 // Draws part n of the assembly in its plot box (clipped), in the small top, rear and

@@ -117,6 +117,12 @@ public:
   // The family in which a text in columns (a listing's figures under their heads) lines up
   // on this canvas: on a canvas that draws, a monospaced face of the machine's.
   virtual std::string FixedPitchFamily() { return "Courier New"; }
+  // Says that a drawing no text may lie over stands in `box` (an axis triad, the steering
+  // wheel, an inset's frame, a legend's box); it paints nothing.
+  virtual void MarkGlyph(const CanvasRect& box, const char* what) {
+    (void)box;
+    (void)what;
+  }
 
 protected:
   virtual void DrawLine(CanvasPoint from, CanvasPoint to) = 0;

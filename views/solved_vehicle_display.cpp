@@ -89,11 +89,10 @@ void DrawPart(const TSuspensionGeometryRecord& g, t3Dbody& body, std::int32_t i,
   part->NumberLines = count;
 }
 
-void DrawParts(const TSuspensionGeometryRecord& g, t3Dbody& body, platform::Canvas& canvas) {
-  // The parts' point names, each once, over all the parts' lines.
-  tViewPointNames names(canvas);
+// The parts' point names, each once, go to `names` to be written over all the parts' lines.
+void DrawParts(const TSuspensionGeometryRecord& g, t3Dbody& body, platform::Canvas& canvas, tViewPointNames& names) {
   for (std::int32_t i = 0; i <= body.NumberParts; ++i) DrawPart(g, body, i, canvas, names);
-  names.Draw();
+  names.TakeStyle();
 }
 
 // The colour number of a corner that did not close (red).
@@ -117,22 +116,21 @@ bool CarriedByOpenCorner(const tKinematicModel& model, const t3Dpart* part) {
 
 // The solved parts, a corner that did not close in the failure colour.
 void DrawSolvedParts(const TSuspensionGeometryRecord& g, const tKinematicModel& model, t3Dbody& body,
-                     const t3DviewPlotSettings& view, platform::Canvas& canvas) {
+                     const t3DviewPlotSettings& view, platform::Canvas& canvas, tViewPointNames& names) {
   if (!model.Failure.Failed()) {
-    DrawParts(g, body, canvas);
+    DrawParts(g, body, canvas, names);
     return;
   }
   t3DviewPlotSettings failed = view;
   failed.PartColor = kFailureColour;
   failed.UsePartColor = true;
-  tViewPointNames names(canvas);
   for (std::int32_t i = 0; i <= body.NumberParts; ++i) {
     const bool open = CarriedByOpenCorner(model, body.Parts[static_cast<std::size_t>(i)]);
     if (open) body.Set3DviewPlot(failed);
     DrawPart(g, body, i, canvas, names);
     if (open) body.Set3DviewPlot(view);
   }
-  names.Draw();
+  names.TakeStyle();
 }
 
 // Before a motion is computed: the design position, each part in a colour of its own.
@@ -158,9 +156,11 @@ void DrawStaticAssembly(TSuspensionGeometryRecord& g, const tSolidModelDrawing& 
 }
 
 // The solved parts in the file's view, with the view's axis triad and directions, and
-// the design parts of the base car over them when it is shown.
+// the design parts of the base car over them when it is shown. The solved parts' point
+// names go to `names`, to be written once the values are.
 void DrawWireViews(const TSuspensionGeometryRecord& g, tKinematicModel& model, std::int32_t colour,
-                   std::int32_t plot, const tSolvedVehicleLabels& labels, platform::Canvas& canvas) {
+                   std::int32_t plot, const tSolvedVehicleLabels& labels, platform::Canvas& canvas,
+                   tViewPointNames& names) {
   const TGeoDisplayOptionsRecord& options = DisplayOptions.GeoDisplayOptions;
   t3DviewPlotSettings view = FileView(g, colour, plot);
   view.SecondColor = options.Back;
@@ -170,7 +170,7 @@ void DrawWireViews(const TSuspensionGeometryRecord& g, tKinematicModel& model, s
     // "ID points": the solved parts carry their point names.
     view.ShowGlobalNames = options.pShowID;
     model.pVehicle->Set3DviewPlot(view);
-    DrawSolvedParts(g, model, *model.pVehicle, view, canvas);
+    DrawSolvedParts(g, model, *model.pVehicle, view, canvas, names);
     model.pVehicle->DrawAxisTriad(canvas);
     model.pVehicle->DrawViewDirections(canvas);
   }
@@ -179,14 +179,18 @@ void DrawWireViews(const TSuspensionGeometryRecord& g, tKinematicModel& model, s
     view.UsePartColor = true;
     view.ShowGlobalNames = false;
     model.pVehicleX->Set3DviewPlot(view);
-    DrawParts(g, *model.pVehicleX, canvas);
+    tViewPointNames none(canvas);
+    DrawParts(g, *model.pVehicleX, canvas, none);
+    none.Draw();
   }
 }
 
 // The labelled values of the solved position; a later file in the same box writes its
 // values on the rows below the first file's, under the first file's labels.
-void DrawValues(const TSuspensionGeometryRecord& g, t3Dvalues& store, std::int32_t colour, std::int32_t plot,
-                std::int32_t passes, platform::Canvas& canvas) {
+// Gives back the blocks the values took.
+std::vector<platform::CanvasRect> DrawValues(const TSuspensionGeometryRecord& g, t3Dvalues& store,
+                                             std::int32_t colour, std::int32_t plot, std::int32_t passes,
+                                             platform::Canvas& canvas) {
   const auto& v = g.View3D_Values;
   tValuesView values;
   values.PassNumber = ViewPlots.DrawCounts[static_cast<std::size_t>(plot - 1)];
@@ -196,34 +200,59 @@ void DrawValues(const TSuspensionGeometryRecord& g, t3Dvalues& store, std::int32
   values.ViewScale = v[7];
   values.ColorNumber = colour;
   values.Passes = std::max(passes, 1);
-  store.Draw3dValues(values, canvas);
+  return store.Draw3dValues(values, canvas);
 }
 
 // The file's name on a yellow label at the top right: of box 1, of box 2 for a later
-// file of the two-file layout, or stacked by file number over a picture of another file.
-void DrawNameLabel(const TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, bool nameOnly, int width,
-                   std::int32_t colour, platform::Canvas& canvas) {
+// file of the two-file layout, or stacked by file number below the first file's label over
+// a picture of another file; its right end stops short of a smaller box laid over the
+// picture there (the 3-D views' insets). Gives back the label's rectangle.
+platform::CanvasRect DrawNameLabel(const TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, bool nameOnly,
+                                   int width, std::int32_t colour, platform::Canvas& canvas) {
   const std::string label =
       nameOnly ? WithExtension(FileNamePart(g.Suspension_File_Name), "") : g.Suspension_File_Name;
   const std::int32_t layout = DisplayOptions.GeoDisplayOptions.Layout;
   const int h = canvas.TextHeight("X") + 2;
-  const int x = width - 8 - canvas.TextWidth(label);
+  std::int32_t own = 1;
   int y = ViewPlots.Box(1)->TopY + 2;
   int bottom = y + h + 2;
   if (d.Primary || layout == kTwoFileLayout) {
     if (d.FileNumber >= 2 && layout == kTwoFileLayout) {
+      own = 2;
       y = ViewPlots.Box(2)->TopY + 2;
       bottom = y + canvas.TextHeight(label) + 4;
     }
   } else {
-    y = (d.FileNumber - 1) * h;
+    y += (std::max(d.FileNumber, 1) - 1) * (h + 4);
     bottom = y + h + 2;
   }
+  int right = width;
+  for (std::int32_t n = tViewPlots::kFirstBox; n <= tViewPlots::kLastBox; ++n) {
+    const tPlotBox& other = *ViewPlots.Box(n);
+    if (n == own || !other.InUse || other.LeftX <= ViewPlots.Box(own)->LeftX) continue;
+    if (other.TopY < bottom && y - 2 < other.BottomY && other.LeftX < right) right = other.LeftX;
+  }
+  const int x = right - 8 - canvas.TextWidth(label);
   canvas.pen.color = kYellow;
   canvas.brush = {kYellow, platform::BrushStyle::Solid};
   canvas.font.color = ColorOfNumber(colour);
-  canvas.Rectangle({x - 8, y - 2, width, bottom});
+  const platform::CanvasRect rect{x - 8, y - 2, right, bottom};
+  canvas.Rectangle(rect);
   canvas.TextOut(x, y, label);
+  return rect;
+}
+
+// What the point names keep clear of besides the values and the label: the smaller boxes
+// laid over the plot box and box 1's axis triad.
+void KeepClearOfTheBoxes(std::int32_t plot, bool triad, platform::Canvas& canvas, tViewPointNames& names) {
+  const tPlotBox& box = *ViewPlots.Box(plot);
+  for (std::int32_t n = tViewPlots::kFirstBox; n <= tViewPlots::kLastBox; ++n) {
+    const tPlotBox& other = *ViewPlots.Box(n);
+    if (n == plot || !other.InUse) continue;
+    if (other.LeftX < box.RightX && box.LeftX < other.RightX && other.TopY < box.BottomY && box.TopY < other.BottomY)
+      names.KeepClear({other.LeftX, other.TopY, other.RightX + 1, other.BottomY + 1});
+  }
+  if (triad && plot == 1) names.KeepClear(t3Dbody::AxisTriadArea(box, canvas));
 }
 
 }  // namespace
@@ -261,8 +290,9 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
   ViewPlots.CountViewPlot(plot);
 
   tKinematicModel* model = g.Model.get();
+  tViewPointNames names(canvas);
   if (model) {
-    DrawWireViews(g, *model, colour, plot, labels, canvas);
+    DrawWireViews(g, *model, colour, plot, labels, canvas, names);
     if (model->pValues) StoreRollCentreMark(g, *model->pValues);
     if (model->pVehicle) SketchRollCentre(g, *model->pVehicle, colour, canvas);
     // The solid model of this position, turned into the view the sketch paints it in.
@@ -270,9 +300,11 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
     // The two-file layout gives the first file a box of its own and the others the second.
     const int files = std::max(d.FilesInPicture, 1);
     const int passes = options.Layout != kTwoFileLayout ? files : plot == 1 ? 1 : files - 1;
-    if (d.ShowValues && model->pValues) DrawValues(g, *model->pValues, colour, plot, passes, canvas);
+    if (d.ShowValues && model->pValues) names.KeepClear(DrawValues(g, *model->pValues, colour, plot, passes, canvas));
   }
-  DrawNameLabel(g, d, labels.ShowFileNames, width, colour, canvas);
+  names.KeepClear(DrawNameLabel(g, d, labels.ShowFileNames, width, colour, canvas));
+  KeepClearOfTheBoxes(plot, model && model->pVehicle, canvas, names);
+  names.Draw();
   canvas.pen.color = canvas.font.color = ColorOfNumber(colour);
   canvas.brush.color = ColorOfNumber(options.Back);
   if (model && model->pVehicle) DrawTraces(g, *model->pVehicle, colour, canvas);
@@ -283,7 +315,8 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
     SketchVehicle(input, plot, canvas);
     if (model && model->pVehicle) {
       canvas.font.color = ColorOfNumber(colour);
-      LabelPointLetters(g, *model->pVehicle, options.IDpoint, canvas);
+      // The letters keep clear of all the names do and of the names.
+      LabelPointLetters(g, *model->pVehicle, options.IDpoint, canvas, names);
     }
   }
   canvas.brush.color = ColorOfNumber(options.Back);

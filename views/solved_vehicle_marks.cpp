@@ -117,7 +117,7 @@ void DrawTraces(TSuspensionGeometryRecord& g, const t3Dbody& body, std::int32_t 
 }
 
 void LabelPointLetters(const TSuspensionGeometryRecord& g, const t3Dbody& body, std::string_view letters,
-                       platform::Canvas& canvas) {
+                       platform::Canvas& canvas, tViewPointNames& names) {
   if (letters.empty()) return;
   for (int n = 0; n <= kLastPoint; ++n) {
     const auto i = static_cast<std::size_t>(n);
@@ -128,8 +128,12 @@ void LabelPointLetters(const TSuspensionGeometryRecord& g, const t3Dbody& body, 
       continue;
     const tGeoPoint& p = g.CurrentPoints[i];
     const t3Dpoint at{p.X, p.Y, p.Z, n};
-    if (Finite(at)) body.SketchText(at, std::string(1, description.back()), canvas);
+    const std::string letter(1, description.back());
+    if (!Finite(at)) continue;
+    if (const auto corner = body.SketchTextCorner(at, letter, canvas)) names.Add(corner->x, corner->y, letter);
   }
+  names.TakeStyle();
+  names.Draw();
 }
 
 namespace {

@@ -13,6 +13,7 @@
 struct TSuspensionGeometryRecord;
 struct t3Dbody;
 struct t3Dvalues;
+class tViewPointNames;
 namespace platform {
 class Canvas;
 }
@@ -37,6 +38,7 @@ void SketchRollCentre(const TSuspensionGeometryRecord& g, const t3Dbody& body, s
 // frame of reference the traces ride up and down with the body.
 void DrawTraces(TSuspensionGeometryRecord& g, const t3Dbody& body, std::int32_t colour, platform::Canvas& canvas);
 
-// Writes beside each solved point whose letter is among `letters` that letter.
+// Writes beside each solved point whose letter is among `letters` that letter, through
+// `names`: clear of what they keep clear of and of the names they wrote.
 void LabelPointLetters(const TSuspensionGeometryRecord& g, const t3Dbody& body, std::string_view letters,
-                       platform::Canvas& canvas);
+                       platform::Canvas& canvas, tViewPointNames& names);

@@ -11,6 +11,7 @@
 #include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/image_lines.h"
 #include "platform/qt/image_polygon.h"
+#include "platform/qt/paint_observer.h"
 
 namespace platform {
 namespace {
@@ -195,11 +196,13 @@ void PainterCanvas::FlatPolygon(std::span<const CanvasPoint> points) {
 void PainterCanvas::Rectangle(const CanvasRect& rect) {
   ApplyPen();
   ApplyBrush();
+  if (PaintObserving.Observer && brush.style == BrushStyle::Solid) ObserveFill(rect);
   // The outline lies inside the rectangle, as on the canvases the views were made for.
   painter_.drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
 }
 
 void PainterCanvas::FillRect(const CanvasRect& rect) {
+  if (PaintObserving.Observer && brush.style == BrushStyle::Solid) ObserveFill(rect);
   if (brush.style == BrushStyle::Solid)
     painter_.fillRect(ToQRect(rect), ToQColor(brush.color));
   else if (brush.style != BrushStyle::Clear)
@@ -247,7 +250,26 @@ void PainterCanvas::Arc(const CanvasRect& bounds, CanvasPoint start, CanvasPoint
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {
   ApplyFont();
   painter_.setPen(ToQColor(font.color));
-  painter_.drawText(x, y + ascent_, QString::fromStdString(text));
+  const QString qtext = QString::fromStdString(text);
+  painter_.drawText(x, y + ascent_, qtext);
+  if (PaintObserving.Observer) ObserveText(x, y, qtext);
+}
+
+void PainterCanvas::ObserveText(int x, int y, const QString& text) {
+  // The ink of the glyphs, not the font's line: the space a line keeps for accents and
+  // descenders is free for the line above or below to use.
+  const QRect ink = metrics_->tightBoundingRect(text);
+  if (ink.isEmpty()) return;
+  const int baseline = y + ascent_;
+  const CanvasRect box{x + ink.left(), baseline + ink.top(), x + ink.left() + ink.width(),
+                       baseline + ink.top() + ink.height()};
+  PaintObserving.Observer->Text(painter_.device(), {0, 0, width_, height_}, box, text.toStdString());
+}
+
+void PainterCanvas::ObserveFill(const CanvasRect& rect) { PaintObserving.Observer->Fill(painter_.device(), rect); }
+
+void PainterCanvas::MarkGlyph(const CanvasRect& box, const char* what) {
+  if (PaintObserving.Observer) PaintObserving.Observer->Glyph(painter_.device(), box, what);
 }
 
 int PainterCanvas::TextWidth(const std::string& text) {

@@ -41,6 +41,7 @@ public:
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   std::string FixedPitchFamily() override;
+  void MarkGlyph(const CanvasRect& box, const char* what) override;
 
 protected:
   void DrawLine(CanvasPoint from, CanvasPoint to) override;
@@ -52,6 +53,8 @@ private:
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();
+  void ObserveText(int x, int y, const QString& text);
+  void ObserveFill(const CanvasRect& rect);
 
   QPainter& painter_;
   int width_, height_;

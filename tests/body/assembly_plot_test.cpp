@@ -245,3 +245,47 @@ TEST(ViewDirections, MarkerShowsTheViewAndHowTheStoredOneLiesInIt) {
   EXPECT_THAT(circles[1], HasSubstr("Ellipse 337,265,343,271 pen=0,0,0"));
   EXPECT_THAT(circles[2], HasSubstr("Ellipse 412,265,418,271 pen=255,0,0"));
 }
+
+// Where the point names stand (6 by 13 pixels a letter on the recording canvas): at the
+// point's lower right as asked, else at another corner of it clear of what they keep clear
+// of, else beside it, else not at all; and whole inside the picture.
+TEST(ViewPointNames, EachNameTakesAFreeCornerOfItsPointOrIsLeftOut) {
+  struct tCase {
+    const char* Name;
+    std::vector<platform::CanvasRect> Kept;
+    int X, Y;
+    const char* Text;
+    std::vector<std::string> Written;
+  };
+  const tCase cases[] = {
+      {"nothing in the way", {}, 100, 100, "D", {"TextOut 100,100 'D'"}},
+      {"a value below", {{95, 100, 120, 120}}, 100, 100, "D", {"TextOut 100,87 'D'"}},
+      {"a value on the right", {{99, 87, 120, 113}}, 100, 100, "D", {"TextOut 88,100 'D'"}},
+      {"every corner taken, room beside", {{88, 86, 104, 114}}, 100, 100, "D", {"TextOut 112,100 'D'"}},
+      {"no room near the point", {{80, 80, 130, 130}}, 100, 100, "D", {}},
+      {"its point off the picture", {}, 700, 100, "D", {}},
+      {"its point at the right edge", {}, 636, 100, "KingpinR", {"TextOut 592,100 'KingpinR'"}},
+  };
+  for (const tCase& each : cases) {
+    RecordingCanvas canvas(640, 480);
+    tViewPointNames names(canvas);
+    names.KeepClear(each.Kept);
+    names.Add(each.X, each.Y, each.Text);
+    names.Draw();
+    std::vector<std::string> written;
+    for (const std::string& call : canvas.CallsOf("TextOut")) written.push_back(call.substr(0, call.find(" font=")));
+    EXPECT_EQ(written, each.Written) << each.Name;
+  }
+}
+
+TEST(ViewPointNames, LaterNamesKeepClearOfTheNamesWrittenBefore) {
+  RecordingCanvas canvas(640, 480);
+  tViewPointNames names(canvas);
+  names.Add(100, 100, "A,C");
+  names.Draw();
+  // A point letter drawn afterwards at the same point goes to a free corner.
+  names.Add(100, 100, "E");
+  names.Draw();
+  EXPECT_THAT(canvas.CallsOf("TextOut"), ElementsAre(HasSubstr("100,100 'A,C'"), HasSubstr("100,87 'E'")));
+  EXPECT_EQ(names.Written().size(), 2u);
+}

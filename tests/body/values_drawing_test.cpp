@@ -218,7 +218,8 @@ TEST_F(ValuesDrawing, WildPlacesAreDrawnAndListedWithoutOverflow) {
   store.StoreValue("Camber", 1, 0, 1e300, -1e300, 1.5, 0, 0, 1);
   store.StoreValue("Steer", 1, 0, nan, nan, nan, 0, 0, 1);
   Draw();
-  EXPECT_EQ(store.Values[0].ScreenX, 200 + 100000000);
+  // Far off to the right, the panel's column stands at the box's right edge.
+  EXPECT_EQ(store.Values[0].ScreenX, ViewPlots.Box(3)->RightX - canvas.TextWidth(std::string(12, 'X')));
   EXPECT_EQ(store.Values[1].ScreenX, 200);
   EXPECT_EQ(canvas.Texts().back(), "     N/A");  // a value that is not a number is none
   options.vRotate = true;

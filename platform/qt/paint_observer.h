@@ -1,0 +1,47 @@
+#pragma once
+// Who watches what the pictures paint: a test installs an observer, and every painter
+// canvas tells it of each text it paints (the box its glyphs take at the font in use),
+// each drawing a text must keep off (a glyph: an axis triad, the steering wheel, an inset
+// frame, a legend's box) and each solid fill (which covers what was painted under it).
+// With no observer installed a canvas pays one pointer test a call.
+
+#include <string>
+
+#include "platform/canvas.h"
+
+class QPaintDevice;
+
+namespace platform {
+
+class PaintObserver {
+public:
+  virtual ~PaintObserver() = default;
+  // `picture` is the canvas's rectangle (0, 0, width, height); `box` runs from the text's
+  // left edge to the end of its advance and, up and down, over the ink of its glyphs.
+  virtual void Text(const QPaintDevice* device, const CanvasRect& picture, const CanvasRect& box,
+                    const std::string& text) = 0;
+  virtual void Glyph(const QPaintDevice* device, const CanvasRect& box, const std::string& what) = 0;
+  virtual void Fill(const QPaintDevice* device, const CanvasRect& rect) = 0;
+};
+
+struct tPaintObserving {
+  PaintObserver* Observer = nullptr;
+  void Reset() { Observer = nullptr; }
+};
+extern tPaintObserving PaintObserving;
+
+// Installs an observer for the life of the scope.
+class ScopedPaintObserver {
+public:
+  explicit ScopedPaintObserver(PaintObserver& observer) : kept_(PaintObserving.Observer) {
+    PaintObserving.Observer = &observer;
+  }
+  ~ScopedPaintObserver() { PaintObserving.Observer = kept_; }
+  ScopedPaintObserver(const ScopedPaintObserver&) = delete;
+  ScopedPaintObserver& operator=(const ScopedPaintObserver&) = delete;
+
+private:
+  PaintObserver* kept_;
+};
+
+}  // namespace platform

@@ -1,0 +1,253 @@
+// Every text the program's pictures paint stands whole inside its picture, over no other
+// text and no glyph (the axis triad, the steering wheel, an inset's frame, a legend's box),
+// as a person sees it at the installed font: the main window's screens on the sample cars
+// at the sizes the program offers, and every installed dialog's pictures at its opening
+// size. The check itself first, on a picture of known faults.
+
+#include <QApplication>
+#include <QDialog>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/forms/paint_box.h"
+#include "mainwindow/forms/main_form.h"
+#include "mainwindow/state/main_window_state.h"
+#include "mainwindow/utility/form_sizes.h"
+#include "geometry/display_options.h"
+#include "tests/forms_layout/program_window_fixture.h"
+#include "tests/support/installed_dialogs.h"
+#include "tests/support/painted_texts.h"
+#include "tests/support/serving_cars.h"
+
+using namespace installed_dialogs;
+using testing_support::tPaintedTexts;
+using testing_support::tPaintFault;
+
+namespace {
+
+// A box that paints what a case draws, at the installed font.
+struct tDrawnBox {
+  QWidget form;
+  TPaintBox* box = new TPaintBox(&form);
+  explicit tDrawnBox(std::function<void(platform::Canvas&)> draw) {
+    form.setObjectName("Form");
+    box->setObjectName("Box");
+    box->setGeometry(0, 0, 200, 100);
+    form.resize(200, 100);
+    box->OnPaint = std::move(draw);
+    form.show();
+  }
+};
+
+std::vector<std::string> FaultKinds(const std::vector<tPaintFault>& faults) {
+  std::vector<std::string> kinds;
+  for (const tPaintFault& fault : faults) kinds.push_back(fault.What);
+  return kinds;
+}
+
+TEST(PaintedTextsCheck, FindsTextsOverEachOtherOverGlyphsAndOutsideThePicture) {
+  using V = std::vector<std::string>;
+  struct tCase {
+    const char* Name;
+    std::function<void(platform::Canvas&)> Draw;
+    V Faults;
+  };
+  const tCase cases[] = {
+      {"two lines a line apart",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "Camber");
+         c.TextOut(10, 10 + c.TextHeight("Camber"), "Caster");
+       },
+       {}},
+      {"two words a space apart",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "16.000");
+         c.TextOut(10 + c.TextWidth("16.000 "), 10, "-0.500");
+       },
+       {}},
+      {"a value run into the next",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "16.000");
+         c.TextOut(10 + c.TextWidth("16.000") - 2, 10, "-0.500");
+       },
+       {"texts overlap"}},
+      {"half a line down",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "Roll");
+         c.TextOut(12, 10 + c.TextHeight("Roll") / 2, "Steer");
+       },
+       {"texts overlap"}},
+      {"painted twice in place",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "NetStr");
+         c.TextOut(10, 10, "NetStr");
+       },
+       {}},
+      {"covered and painted anew",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "0%");
+         c.brush.style = platform::BrushStyle::Solid;
+         c.FillRect({0, 0, 100, 50});
+         c.TextOut(10, 10, "50%");
+       },
+       {}},
+      {"under a glyph",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "Caster");
+         c.MarkGlyph({12, 8, 40, 40}, "axis triad");
+       },
+       {"text over glyph"}},
+      {"beside a glyph",
+       [](platform::Canvas& c) {
+         c.MarkGlyph({0, 0, 9, 40}, "axis triad");
+         c.TextOut(10, 10, "Caster");
+       },
+       {}},
+      {"past the right edge", [](platform::Canvas& c) { c.TextOut(c.Width() - 5, 10, "Kingpin"); }, {"text cut"}},
+      {"past the bottom", [](platform::Canvas& c) { c.TextOut(10, c.Height() - 3, "Roll Cen"); }, {"text cut"}},
+      {"blanks only", [](platform::Canvas& c) { c.TextOut(c.Width() - 2, 10, "   "); }, {}},
+  };
+  for (const tCase& each : cases) {
+    tDrawnBox drawn(each.Draw);
+    tPaintedTexts painted;
+    const auto faults = painted.PaintFaults(drawn.form);
+    EXPECT_EQ(FaultKinds(faults), each.Faults) << each.Name << "\n" << testing_support::Describe(faults);
+  }
+}
+
+TEST(PaintedTextsCheck, APictureCutByItsParentIsJudgedByWhatShows) {
+  tDrawnBox drawn([](platform::Canvas& c) { c.TextOut(10, 80, "Bottom value"); });
+  drawn.form.resize(200, 85);
+  tPaintedTexts painted;
+  EXPECT_EQ(FaultKinds(painted.PaintFaults(drawn.form)), std::vector<std::string>{"text cut"});
+}
+
+std::string Sample(const std::string& name) { return std::string(ZARIRIZ_PROGRAM_FOLDER) + "/" + name; }
+
+const QSize kWide(1600, 1000), kNarrow(900, 1000), kShort(1024, 700);
+
+class PaintedTextsTest : public ProgramWindowTest {
+protected:
+  // Paints the form's pictures and keeps their faults, each the first time it is seen.
+  void Judge(QWidget& form, const std::string& screen) {
+    QApplication::sendPostedEvents();
+    const auto faults = painted_.PaintFaults(form);
+    counts_[screen] += faults.size();
+    for (const tPaintFault& fault : faults) seen_.try_emplace(testing_support::Describe(fault), screen);
+  }
+
+  void Report() {
+    for (const auto& [screen, count] : counts_)
+      if (count) std::cout << count << " faults: " << screen << "\n";
+    for (const auto& [fault, screen] : seen_) ADD_FAILURE() << fault << " (" << screen << ")";
+  }
+
+  tPaintedTexts painted_;
+  std::map<std::string, std::size_t> counts_;
+  std::map<std::string, std::string> seen_;
+};
+
+// The Screen Layout items of the View menu, as the menu table lists them.
+std::vector<const char*> ScreenLayoutItems() {
+  std::vector<const char*> items;
+  for (const char* item : MenuBarItems())
+    if (std::string_view(item).starts_with("ViewScreen")) items.push_back(item);
+  return items;
+}
+
+class MainWindowPaintedTexts : public PaintedTextsTest {
+protected:
+  std::unique_ptr<TMainForm> Window(const std::string& car) {
+    auto window = StartMainWindow(folder.Path().string());
+    window->showNormal();
+    window->resize(kWide);
+    EXPECT_TRUE(OpenCar(*window, Sample(car))) << car;
+    return window;
+  }
+
+  // Every screen layout item in menu order, each judged at the size the window has;
+  // `size` gives it back after an item that sized the window.
+  void EveryScreen(TMainForm& window, const std::string& where, std::optional<QSize> size) {
+    for (const char* item : ScreenLayoutItems()) {
+      QAction* action = window.Command(item);
+      if (!action || !action->isVisible() || !action->isEnabled()) continue;
+      action->trigger();
+      if (size && window.size() != *size) window.resize(*size);
+      Judge(window, where + " " + item);
+    }
+  }
+
+  void Pick(TMainForm& window, const char* item) {
+    if (QAction* action = window.Command(item); action && action->isEnabled()) action->trigger();
+  }
+};
+
+TEST_F(MainWindowPaintedTexts, EveryScreenOfEverySampleCarInAWideWindow) {
+  for (const std::string car : {"CoilDemo.gem", "CoilDemoMetric.gem", "MacDemos.gem", "PushDemo.gem",
+                                "FourLinkRearDemo.gem"}) {
+    auto window = Window(car);
+    EveryScreen(*window, car, kWide);
+  }
+  Report();
+}
+
+TEST_F(MainWindowPaintedTexts, EveryScreenAtEverySizeTheProgramOffers) {
+  auto window = Window("CoilDemo.gem");
+  for (const QSize size : {kNarrow, kShort}) {
+    window->resize(size);
+    EveryScreen(*window, "CoilDemo.gem at " + std::to_string(size.width()) + "x" + std::to_string(size.height()), size);
+  }
+  for (const tFixedFormSize& size : FixedFormSizes()) {
+    Pick(*window, size.Item);
+    EveryScreen(*window, std::string("CoilDemo.gem at ") + size.Item, std::nullopt);
+  }
+  Report();
+}
+
+TEST_F(MainWindowPaintedTexts, TheSolidModelTwoFilesAndAfterASweep) {
+  SolidModels();
+  {
+    auto window = Window("PushDemo.gem");
+    EveryScreen(*window, "PushDemo.gem with its solid model", kWide);
+  }
+  DisplayOptions.Reset();
+  auto window = Window("CoilDemo.gem");
+  ASSERT_TRUE(OpenCar(*window, Sample("CoilDemoMetric.gem")));
+  EveryScreen(*window, "CoilDemo.gem and its metric twin", kWide);
+  for (const char* sweep : {"ComputeRideMenu", "ComputeRollMenu", "ComputeSteerMenu"}) {
+    Pick(*window, sweep);
+    QApplication::processEvents();
+    Judge(*window, std::string("after ") + sweep);
+  }
+  EveryScreen(*window, "after the sweeps", kWide);
+  Report();
+}
+
+// Each installed dialog's pictures at its opening size, on a car that serves it; and those
+// of the forms it opens as it opens.
+TEST_F(PaintedTextsTest, EveryInstalledDialogsPictures) {
+  std::vector<std::string> dialogs;
+  for (const tInstalledDialog& dialog : InstalledDialogs()) dialogs.push_back(dialog.Class);
+  const auto notServed = OnTheirServingCars(
+      dialogs, folder.Path().string(), [&](TMainForm& window, const tServingCar&, const std::string& dialogClass) {
+        bool shown = false;
+        OpenInstalledDialog(*FindInstalledDialog(dialogClass), window, [&](QDialog& form) {
+          const std::string name = form.metaObject()->className();
+          shown = shown || name == dialogClass;
+          Judge(form, name);
+        });
+        return shown;
+      });
+  EXPECT_EQ(notServed, std::vector<std::string>{}) << "no car serves these";
+  Report();
+}
+
+}  // namespace
