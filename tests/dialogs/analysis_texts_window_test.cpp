@@ -153,6 +153,7 @@ struct tSizedDialog {
 };
 const tSizedDialog kDialogs[] = {
     {"TTierodAnalysisForm", false},
+    {"TGeoIndepLimitsForm", false},
 };
 
 using AnalysisTexts = ProgramWindowTest;
