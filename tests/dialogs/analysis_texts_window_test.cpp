@@ -153,7 +153,7 @@ struct tSizedDialog {
 };
 const tSizedDialog kDialogs[] = {
     {"TTierodAnalysisForm", false},
-    {"TGeoIndepLimitsForm", false},
+    {"TGeoIndepLimitsForm", true},
 };
 
 using AnalysisTexts = ProgramWindowTest;
