@@ -154,6 +154,7 @@ struct tSizedDialog {
 const tSizedDialog kDialogs[] = {
     {"TTierodAnalysisForm", false},
     {"TGeoIndepLimitsForm", true},
+    {"TAxisRotationForm", true},
 };
 
 using AnalysisTexts = ProgramWindowTest;
