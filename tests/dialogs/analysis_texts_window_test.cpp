@@ -152,7 +152,9 @@ struct tSizedDialog {
   bool Pictures;  // its pictures' texts are judged too
 };
 const tSizedDialog kDialogs[] = {
-    {"TTierodAnalysisForm", false},
+    {"TTierodAnalysisForm", true},
+    {"TAckermanForm", true},
+    {"TGeoIndepBumpSteerForm", false},
     {"TGeoIndepLimitsForm", true},
     {"TAxisRotationForm", true},
 };
