@@ -12,6 +12,7 @@
 #include "core/geometry_math.h"
 #include "core/scale_steps.h"
 #include "core/trace.h"
+#include "views/graph_axes.h"
 #include "views/hand_wheel.h"
 #include "views/rotated_view.h"
 
@@ -308,24 +309,6 @@ void SpreadLabels(tDataAxis& axis, int height, int textHeight) {
   }
 }
 
-// The axis with its ticks only where their values stand whole inside a box of that
-// width: at whole steps inside the shown range, none whose label would be cut at an edge.
-tDataAxis TicksInside(tDataAxis axis, int width, Canvas& canvas) {
-  if (!(axis.Delta > 0) || !(axis.Max > axis.Min)) return axis;
-  const double perUnit = width / (axis.Max - axis.Min);
-  const int decimals = axis.Delta >= 1 ? 0 : axis.Delta <= 0.1 ? 2 : 1;
-  const auto fits = [&](double value) {
-    const int half = canvas.TextWidth(FixedPointText(value, 0, decimals)) / 2 + 1;
-    const double column = (value - axis.Min) * perUnit;
-    return column >= half && column + half <= width;
-  };
-  double lo = std::ceil(axis.Min / axis.Delta) * axis.Delta, hi = std::floor(axis.Max / axis.Delta) * axis.Delta;
-  while (lo < hi && !fits(lo)) lo += axis.Delta;
-  while (hi > lo && !fits(hi)) hi -= axis.Delta;
-  axis.MinScale = lo, axis.MaxScale = hi;
-  return axis;
-}
-
 // Panels 2 and 3 of the range plot as the corner's parts and the camber option make them.
 void LowerPanels(const tLimitsTravelState& s, std::vector<tRangePanel>& panels) {
   if (s.CamberToeView) {
@@ -406,7 +389,7 @@ void DrawRangePlot(Canvas& canvas) {
   d.Init(false);
   // A panel alone has its title at the top, beside its values, not at its zero line,
   // where it would meet the ticks' values of a low box.
-  d.SetDataScales(count, "", TicksInside(x, w, canvas), panel(0).Axis, count > 1 ? panel(1).Axis : tDataAxis{},
+  d.SetDataScales(count, "", TicksInsideBox(x, w, canvas), panel(0).Axis, count > 1 ? panel(1).Axis : tDataAxis{},
                   count > 1 ? panel(1).Title : "", count > 2 ? panel(2).Axis : tDataAxis{},
                   count > 2 ? panel(2).Title : "", 1, "", w, h, canvas);
 
@@ -510,7 +493,7 @@ void DrawCorrel(Canvas& canvas) {
   for (const std::string& shorter : {s.YName + " by " + s.XName, s.YName})
     if (canvas.TextWidth(title) > w - 4) title = shorter;
   if (canvas.TextWidth(title) > w - 4) title.clear();
-  d.SetDataScales(1, title, TicksInside(x, w, canvas), y, {}, "", {}, "", 1, "", w, h, canvas);
+  d.SetDataScales(1, title, TicksInsideBox(x, w, canvas), y, {}, "", {}, "", 1, "", w, h, canvas);
   if (s.LimitType >= 0 && s.LimitType == s.YVariable) {
     Pen(canvas, kBlack, 3);
     d.DrawPanelLine(1, canvas, x.MinScale, s.MinLimit, x.MaxScale, s.MinLimit);

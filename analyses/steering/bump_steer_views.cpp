@@ -11,6 +11,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/scale_steps.h"
+#include "views/graph_axes.h"
 #include "views/hand_wheel.h"
 #include "views/rotated_view.h"
 
@@ -113,7 +114,7 @@ void DrawRideAngles(const tBumpSteer& b, Canvas& canvas) {
   const tDataAxis k = ScaledAxis(b.KingpinRange.Min, b.KingpinRange.Max, th, h * 3 / 10, 3);
   const tDataAxis c = ScaledAxis(b.CasterRange.Min, b.CasterRange.Max, th, h * 3 / 10, 3);
   const tDataAxis t = ScaledAxis(b.TireSpinRange.Min, b.TireSpinRange.Max, th, h * 3 / 10, 3);
-  d.SetDataScales(3, "Kingpin", x, k, c, "Caster" + MinMax(b.CasterRange), t, "Tire Spin" + MinMax(b.TireSpinRange), 1,
+  d.SetDataScales(3, "Kingpin", TicksInsideBox(x, w, canvas), k, c, "Caster" + MinMax(b.CasterRange), t, "Tire Spin" + MinMax(b.TireSpinRange), 1,
                   "", w, h, canvas);
   KingpinRangeText(b, canvas);
   const auto angle = [&](int i) { return b.RideAngle[tBumpSteer::Ride(i)]; };
@@ -135,7 +136,7 @@ void DrawSteerSweep(const tBumpSteer& b, Canvas& canvas) {
   const tDataAxis t = ScaledAxis(b.SteerToeRange.Min, b.SteerToeRange.Max, th, h * 3 / 10, 3);
   const tDataAxis d1 = ScaledAxis(b.FirstRange.Min, b.FirstRange.Max, th, h * 3 / 10, 3);
   const tDataAxis d2 = ScaledAxis(b.SecondRange.Min, b.SecondRange.Max, th, h * 3 / 10, 3);
-  d.SetDataScales(3, "Toesteer", x, t, d1, "Derivative" + MinMax(b.FirstRange), d2,
+  d.SetDataScales(3, "Toesteer", TicksInsideBox(x, w, canvas), t, d1, "Derivative" + MinMax(b.FirstRange), d2,
                   "2nd Deriv " + MinMax(b.SecondRange), 1, "Sweep", w, h, canvas);
   KingpinRangeText(b, canvas);
   const auto steer = [&](int i) { return b.Steer[tBumpSteer::Sweep(i)]; };
@@ -155,7 +156,7 @@ void DrawRackHeights(const tBumpSteer& b, Canvas& canvas) {
   const int w = canvas.Width(), h = canvas.Height(), th = canvas.TextHeight("X");
   const tDataAxis x = SteerAxis(b);
   const tDataAxis y = ScaledAxis(b.HeightRange.Min, b.HeightRange.Max, th, h, 1);
-  d.SetDataScales(1, "Zpoint", x, y, {}, "", {}, "", 1, "Rack", w, h, canvas);
+  d.SetDataScales(1, "Zpoint", TicksInsideBox(x, w, canvas), y, {}, "", {}, "", 1, "Rack", w, h, canvas);
   const auto steer = [&](int i) { return b.Steer[tBumpSteer::Sweep(i)]; };
   const auto heightS = [&](int i) { return b.HeightS[tBumpSteer::Sweep(i)]; };
   const auto heightT = [&](int i) { return b.HeightT[tBumpSteer::Sweep(i)]; };
@@ -302,6 +303,8 @@ void DrawBumpToe(const tBumpSteer& b, tBumpSteerViewSettings& s, Canvas& canvas)
   tDrawingUnit d;
   d.Init(b.Record().Metric_Units);
   const int w = canvas.Width(), h = canvas.Height(), th = canvas.TextHeight("X");
+  // A plot lower than its legend over a row of values and the ticks' values draws nothing.
+  if (h < BumpToeLegendLines(b) * (th + 4) + 4 * th + 10) return;
   const tDataAxis x = GridAxis(b.RideMin - 1.0, b.RideMax + 1.0, 5.0);
   TGraphDataRecord& g = s.Graph;
   tDataAxis y;
@@ -318,7 +321,7 @@ void DrawBumpToe(const tBumpSteer& b, tBumpSteerViewSettings& s, Canvas& canvas)
     g.YaxisMin = -m, g.YaxisMax = m;
     y = ScaledAxis(-m, m, th, h, 1);
   }
-  d.SetDataScales(1, "Bump Toe", x, y, {}, "", {}, "", 1, "", w, h, canvas);
+  d.SetDataScales(1, "Bump Toe", TicksInsideBox(x, w, canvas), y, {}, "", {}, "", 1, "", w, h, canvas);
   const std::pair<const char*, Color> legend[] = {{"Steer Zero", kBlue},
                                                   {"Plus Steer", kRed},
                                                   {"Minus Steer", kLime},

@@ -154,7 +154,7 @@ struct tSizedDialog {
 const tSizedDialog kDialogs[] = {
     {"TTierodAnalysisForm", true},
     {"TAckermanForm", true},
-    {"TGeoIndepBumpSteerForm", false},
+    {"TGeoIndepBumpSteerForm", true},
     {"TGeoIndepLimitsForm", true},
     {"TAxisRotationForm", true},
 };
