@@ -279,3 +279,24 @@ void DrawVerticalText(int X, int Y, platform::Color color, const std::string& Te
   scratch.brush.color = ColorOfNumber(kSilver);
   scratch.FillRect({0, 0, scratch.Width(), scratch.Height()});
 }
+
+tDataAxis TicksInsideBox(tDataAxis axis, int width, platform::Canvas& canvas) {
+  if (!(axis.Max > axis.Min) || width <= 0) return axis;
+  // An axis that asks for its step gets the one the panel would give it.
+  if (!(axis.Delta > 0) || !std::isfinite(axis.Delta))
+    GetDataScale(false, axis.MinScale, axis.MinScale, axis.MaxScale, axis.MaxScale, axis.Delta);
+  if (!(axis.Delta > 0) || !std::isfinite(axis.Delta)) return axis;
+  const double perUnit = width / (axis.Max - axis.Min);
+  // The decimals the panel's tick values take at this step.
+  const int decimals = axis.Delta >= 1 ? 0 : axis.Delta <= 0.1 ? 2 : 1;
+  const auto fits = [&](double value) {
+    const int half = canvas.TextWidth(FixedPointText(value, 0, decimals)) / 2 + 1;
+    const double column = (value - axis.Min) * perUnit;
+    return column >= half && column + half <= width;
+  };
+  double lo = std::ceil(axis.Min / axis.Delta) * axis.Delta, hi = std::floor(axis.Max / axis.Delta) * axis.Delta;
+  while (lo < hi && !fits(lo)) lo += axis.Delta;
+  while (hi > lo && !fits(hi)) hi -= axis.Delta;
+  axis.MinScale = lo, axis.MaxScale = hi;
+  return axis;
+}

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/data_array.h"
+#include "core/drawing_unit.h"
 #include "platform/canvas.h"
 
 struct tGraphAxis {
@@ -42,3 +43,8 @@ struct tVerticalTextHolder {
 // The text in the colour, turned to read upward, its start at (X, Y) of the target.
 void DrawVerticalText(int X, int Y, platform::Color color, const std::string& Text, tVerticalTextHolder& holder,
                       platform::Canvas& target);
+
+// The shared axis of a data panel (tDrawingUnit::SetDataScales) with its ticks only where
+// their values stand whole inside a box of that width: at whole steps inside the shown
+// range, none whose value would be cut at an edge. The shown range and step are kept.
+tDataAxis TicksInsideBox(tDataAxis axis, int width, platform::Canvas& canvas);

@@ -12,6 +12,7 @@
 #include "core/geometry_math.h"
 #include "core/scale_steps.h"
 #include "core/trace.h"
+#include "views/graph_axes.h"
 #include "views/hand_wheel.h"
 #include "views/rotated_view.h"
 
@@ -294,6 +295,20 @@ tDataAxis UpperAngleAxis(const tLimitsTravelState& s, double xStep, bool strutSc
   return axis;
 }
 
+// Doubles the axis' step until its values, one a step, stand a text line or more apart
+// in a panel of that height.
+void SpreadLabels(tDataAxis& axis, int height, int textHeight) {
+  if (!(axis.Delta > 0) || !(axis.MaxScale > axis.MinScale) || height <= 0) return;
+  const auto steps = [&] { return (axis.MaxScale - axis.MinScale) / axis.Delta; };
+  // A range across zero keeps two steps however large they grow: a few doublings end it.
+  for (int n = 0; n < 16 && steps() > 1.5 && height / steps() < textHeight + 2; ++n) {
+    axis.Delta *= 2;
+    axis.MinScale = std::floor(axis.Min / axis.Delta) * axis.Delta;
+    axis.MaxScale = std::ceil(axis.Max / axis.Delta) * axis.Delta;
+    if (!(axis.MaxScale > axis.MinScale)) axis.MaxScale = axis.MinScale + axis.Delta;
+  }
+}
+
 // Panels 2 and 3 of the range plot as the corner's parts and the camber option make them.
 void LowerPanels(const tLimitsTravelState& s, std::vector<tRangePanel>& panels) {
   if (s.CamberToeView) {
@@ -363,10 +378,18 @@ void DrawRangePlot(Canvas& canvas) {
     if (!(p.Raw.Max > p.Raw.Min)) p.Raw.Min -= 1, p.Raw.Max += 1;
     p.Axis.Min = p.Raw.Min, p.Axis.Max = p.Raw.Max;
   }
+  // Each panel's values a text line or more apart, however small the box: the step grows
+  // by doubling until the panel's height holds its labels.
+  const int panelHeight = count == 1 ? h - 1 : count == 2 ? h * 19 / 40 : h * 3 / 10;
+  // A panel must hold a value over its row of ticks, with the title band between panels.
+  if (panelHeight < 3 * th + 4) return;
+  for (tRangePanel& p : panels) SpreadLabels(p.Axis, panelHeight, th);
   const auto panel = [&](int k) -> const tRangePanel& { return panels[static_cast<std::size_t>(k)]; };
   tDrawingUnit d;
   d.Init(false);
-  d.SetDataScales(count, panel(0).Title, x, panel(0).Axis, count > 1 ? panel(1).Axis : tDataAxis{},
+  // A panel alone has its title at the top, beside its values, not at its zero line,
+  // where it would meet the ticks' values of a low box.
+  d.SetDataScales(count, "", TicksInsideBox(x, w, canvas), panel(0).Axis, count > 1 ? panel(1).Axis : tDataAxis{},
                   count > 1 ? panel(1).Title : "", count > 2 ? panel(2).Axis : tDataAxis{},
                   count > 2 ? panel(2).Title : "", 1, "", w, h, canvas);
 
@@ -392,11 +415,29 @@ void DrawRangePlot(Canvas& canvas) {
     for (int k = 0; k < count; ++k)
       d.DrawPanelLine(k + 1, canvas, angle, 0.95 * panel(k).Axis.MinScale, angle, 0.95 * panel(k).Axis.MaxScale);
   };
+  // The value at a limit stands at the top beside its line, right of the values' column
+  // and inside the box; the second one clear of the first.
+  const int valuesColumn = 2 + canvas.TextWidth("-000.0") + canvas.TextWidth(" ");
+  int taken = 0, row = 2;
+  canvas.font.color = kBlack;
+  if (count == 1 && valuesColumn + canvas.TextWidth(panel(0).Title) <= w - 2) {
+    canvas.TextOut(valuesColumn, 2, panel(0).Title);
+    taken = valuesColumn + canvas.TextWidth(panel(0).Title + " ");
+  }
   const auto above = [&](double angle, double value) {
     const std::string text = RealToTrimmedText10(value);
-    canvas.TextOut(d.GetDataXpixel(angle) - canvas.TextWidth(text) / 2, 2, text);
+    const int width = canvas.TextWidth(text), column = d.GetDataXpixel(angle), space = canvas.TextWidth(" ");
+    int left = column + space;
+    if (left + width > w - 2) left = column - space - width;
+    left = std::clamp(std::max(left, taken), valuesColumn, std::max(valuesColumn, w - 2 - width));
+    // No room left on the line: the line below, beside the line again.
+    if (left < taken) {
+      row += th + 2;
+      left = std::clamp(column + space, valuesColumn, std::max(valuesColumn, w - 2 - width));
+    }
+    canvas.TextOut(left, row, text);
+    taken = left + width + space;
   };
-  canvas.font.color = kBlack;
   if (s.LimitType < 0) {
     Pen(canvas, kLime, 3);
     vertical(s.MinLimitAngle), vertical(s.MaxLimitAngle);
@@ -447,8 +488,12 @@ void DrawCorrel(Canvas& canvas) {
   }
   tDrawingUnit d;
   d.Init(false);
-  d.SetDataScales(1, "Regression analysis of " + s.YName + " by " + s.XName, x, y, {}, "", {}, "", 1, "", w, h,
-                  canvas);
+  // The title at the zero line as long as the box holds it.
+  std::string title = "Regression analysis of " + s.YName + " by " + s.XName;
+  for (const std::string& shorter : {s.YName + " by " + s.XName, s.YName})
+    if (canvas.TextWidth(title) > w - 4) title = shorter;
+  if (canvas.TextWidth(title) > w - 4) title.clear();
+  d.SetDataScales(1, title, TicksInsideBox(x, w, canvas), y, {}, "", {}, "", 1, "", w, h, canvas);
   if (s.LimitType >= 0 && s.LimitType == s.YVariable) {
     Pen(canvas, kBlack, 3);
     d.DrawPanelLine(1, canvas, x.MinScale, s.MinLimit, x.MaxScale, s.MinLimit);

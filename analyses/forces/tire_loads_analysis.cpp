@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
+#include "views/graph_axes.h"
 
 namespace {
 
@@ -621,7 +622,7 @@ void tTireLoadsAnalysis::DrawLoads(int side, bool solvePlot, platform::Canvas& c
   if (!(xMax > xMin)) xMin -= 1, xMax += 1;
   if (!(yMax > yMin)) yMin -= 1, yMax += 1;
   const tDataAxis x{xMin, xMax, xMin, xMax, -1}, y{yMin, yMax, yMin, yMax, -1};
-  drawing_.SetDataScales(1, "Loads", x, y, y, "Load2", y, "Load3", 1, right ? "Right Tire Loads" : "Left Tire Loads",
+  drawing_.SetDataScales(1, "Loads", TicksInsideBox(x, width, canvas), y, y, "Load2", y, "Load3", 1, right ? "Right Tire Loads" : "Left Tire Loads",
                          width, height, canvas);
   const auto pen = [&](platform::Color color, int w, platform::PenStyle style = platform::PenStyle::Solid) {
     canvas.pen = {color, w, style};

@@ -166,10 +166,12 @@ std::string tAxisRotation::AarmCosineText(bool wide) const {
   if (!wide) return ResultText10(AarmCosine);
   return ResultText(AarmCosine, 15, 6) + " =" + R10(Dist1) + " /" + R10(Dist2);
 }
-std::string tAxisRotation::UpperAarmText() const {
+std::string tAxisRotation::UpperAarmText(bool wide) const {
+  if (!wide) return ResultText10(UpperRatio);
   return ResultText(UpperRatio, 15, 6) + " =" + R10(AxisE) + " /" + R10(AxisCon) + "  " + ResultText10(EIncline);
 }
-std::string tAxisRotation::MotionRatioText() const {
+std::string tAxisRotation::MotionRatioText(bool wide) const {
+  if (!wide) return ResultText10(MotionRatio);
   const auto t = [](double v) { return ResultText(v, 15, 6); };
   return t(MotionRatio) + " =" + t(AxisRatio) + " *" + t(AarmRatio) + " *" + t(AarmCosine) + " /" + t(AxisCosine);
 }

@@ -33,8 +33,8 @@ public:
   std::string AxisRatioText(bool wide) const;
   std::string AarmRatioText(bool wide) const;
   std::string AarmCosineText(bool wide) const;
-  std::string UpperAarmText() const;
-  std::string MotionRatioText() const;
+  std::string UpperAarmText(bool wide = true) const;
+  std::string MotionRatioText(bool wide = true) const;
   std::string ModelText() const;  // "Spring" + the model's ratio + the difference
   std::vector<std::string> MemoLines(bool wide) const;
   // 0 below 0.0005 difference, 1 below 0.005, 2 beyond (the panel's normal, aqua, yellow).

@@ -9,6 +9,7 @@
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "platform/canvas.h"
+#include "views/graph_axes.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ tDrawingUnit Panel(Canvas& canvas, bool metric, const std::string& title, const 
   tDrawingUnit d;
   d.Init(metric);
   d.TextHeight = canvas.TextHeight("X");
-  d.SetDataScales(1, title, x, y, y, "Plot2", y, "Plot3", 1, title, canvas.Width(), canvas.Height(), canvas);
+  d.SetDataScales(1, title, TicksInsideBox(x, canvas.Width(), canvas), y, y, "Plot2", y, "Plot3", 1, title, canvas.Width(), canvas.Height(), canvas);
   return d;
 }
 

@@ -13,6 +13,7 @@
 #include "jigs/jig_part_rotations.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
+#include "views/graph_axes.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ void tCasterGain::DrawPlot(tGainView view, bool metric, platform::Canvas& canvas
   tDrawingUnit d;
   d.Init(metric);
   d.TextHeight = canvas.TextHeight("X");
-  d.SetDataScales(1, caster ? "Caster angle" : "Kingpin angle", x, y, y, "Plot2", y, "Plot3", 1,
+  d.SetDataScales(1, caster ? "Caster angle" : "Kingpin angle", TicksInsideBox(x, w, canvas), y, y, "Plot2", y, "Plot3", 1,
                   caster ? "Csater angle" : "Kingpin angle", w, h, canvas);
   canvas.pen = {platform::colors::Black, 3};
   for (int i = first; i < last; ++i) {

@@ -10,6 +10,7 @@
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
+#include "views/graph_axes.h"
 
 namespace {
 
@@ -224,8 +225,9 @@ void tDerivativeEstimates::DrawEstimates(platform::Canvas& canvas, int width, in
   double omin = Other.Minimum, omax = Other.Maximum;
   if (omax - omin <= 1e-9) omin -= 1.0, omax += 1.0;
   const int panels = Panels();
-  Drawing.SetDataScales(panels, Selected.Name, {MinimumRide, MaximumRide, MinimumRide, MaximumRide, 0.5},
-                        {vmin, vmax, vmin, vmax, s}, {vmin, vmax, vmin, vmax, 5.0 * s}, "Errors",
+  const tDataAxis ride = TicksInsideBox({MinimumRide, MaximumRide, MinimumRide, MaximumRide, 0.5}, width, canvas);
+  Drawing.SetDataScales(panels, Selected.Name, ride, {vmin, vmax, vmin, vmax, s}, {vmin, vmax, vmin, vmax, 5.0 * s},
+                        "Errors",
                         {omin, omax, omin, omax, 10.0}, "IC var", 1, "VarEst", width, height, canvas);
   const auto curve = [&](int panel, const tResultVector& v, platform::Color colour, double factor = 1.0) {
     canvas.pen = {colour, 3};

@@ -12,6 +12,7 @@
 #include "core/geometry_math.h"
 #include "jigs/jig_drawing_style.h"
 #include "platform/messages.h"
+#include "views/graph_axes.h"
 
 using namespace four_bar_values;
 namespace colours = jig_drawing;
@@ -127,7 +128,7 @@ void tRcAnalysis::DrawCamberEstimate(int width, int height, platform::Canvas& ca
   const tDataAxis ride{RideMin, RideMax, RideMin, RideMax, 0.5};
   const tDataAxis camber{-200.0 / M, 200.0 / M, -200.0 / M, 200.0 / M, 20.0 / M};
   const tDataAxis length{0.0, 200.0, 0.0, 200.0, 50.0};
-  CamberDrawing.SetDataScales(both ? 3 : 1, right ? "CamberR" : "CamberL", ride, camber, camber, "CamberL", length,
+  CamberDrawing.SetDataScales(both ? 3 : 1, right ? "CamberR" : "CamberL", TicksInsideBox(ride, width, canvas), camber, camber, "CamberL", length,
                               "IClngR", 1, "", width, height, canvas);
   const tEstimateSeries e = MovementEstimates();
   const tEstimateView v{CamberDrawing, canvas, e, ViewErrorMultiple};
@@ -166,7 +167,7 @@ void tRcAnalysis::DrawMovementEstimates(int width, int height, platform::Canvas&
   const tDataAxis ride{RideMin, RideMax, RideMin, RideMax, 0.5};
   const tDataAxis camber{-200.0 / M, 200.0 / M, -200.0 / M, 200.0 / M, 50.0 / M};
   const tDataAxis scrub{-20.0 / M, 20.0 / M, -20.0 / M, 20.0 / M, 5.0 / M};
-  EstimateDrawing.SetDataScales(3, "CamberR", ride, camber, scrub, "ScrubR", camber, "ErrorR", 1, "", width, height,
+  EstimateDrawing.SetDataScales(3, "CamberR", TicksInsideBox(ride, width, canvas), camber, scrub, "ScrubR", camber, "ErrorR", 1, "", width, height,
                                 canvas);
   const tEstimateSeries e = MovementEstimates();
   const tEstimateView v{EstimateDrawing, canvas, e, ViewErrorMultiple};

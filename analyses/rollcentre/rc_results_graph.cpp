@@ -12,6 +12,7 @@
 #include "core/formatting.h"
 #include "jigs/jig_drawing_style.h"
 #include "platform/messages.h"
+#include "views/graph_axes.h"
 
 using namespace four_bar_values;
 namespace colours = jig_drawing;
@@ -45,7 +46,7 @@ void tRcAnalysis::DrawResults(int width, int height, platform::Canvas& canvas) {
   const tDataAxis x{RideMin, RideMax, RideMin, RideMax, 1.0};
   const tDataAxis heights{-100.0 / M, 100.0 / M, -100.0 / M, 100.0 / M, 20.0 / M};
   const tDataAxis camber{-100.0 / M, 100.0 / M, -100.0 / M, 100.0 / M, 0.5};
-  ResultsDrawing.SetDataScales(panels, right ? rightTitle : leftTitle, x, heights, heights, leftTitle, camber, "Camber",
+  ResultsDrawing.SetDataScales(panels, right ? rightTitle : leftTitle, TicksInsideBox(x, width, canvas), heights, heights, leftTitle, camber, "Camber",
                                1, "Right", width, height, canvas);
   // The values at the cursor's step (the right side's only).
   double atCursor[3] = {kNotFound, kNotFound, kNotFound};

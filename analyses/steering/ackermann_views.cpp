@@ -1,6 +1,9 @@
 #include "analyses/steering/ackermann_views.h"
 
 #include <cmath>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "analyses/steering/steering_pens.h"
 #include "core/drawing_unit.h"
@@ -23,6 +26,61 @@ struct tPlanDrawing {
   void Tire(const t3Dpoint& contact, double angle, double diameter, double width) {
     unit.DrawPlanTire({contact, angle, diameter, width}, canvas);
   }
+};
+
+// A canvas over another that writes a text only where it stands clear of the texts it
+// wrote before (the lines and shapes all pass): the scales' values drawn through it
+// leave out a value that would lie over another, where two scales meet in a corner.
+class tClearTexts : public Canvas {
+public:
+  explicit tClearTexts(Canvas& target) : target_(target) {}
+  void Polyline(std::span<const platform::CanvasPoint> points) override { Target().Polyline(points); }
+  void Polygon(std::span<const platform::CanvasPoint> points) override { Target().Polygon(points); }
+  void FlatPolygon(std::span<const platform::CanvasPoint> points) override { Target().FlatPolygon(points); }
+  void Lines(std::span<const platform::CanvasLine> lines) override { Target().Lines(lines); }
+  void Rectangle(const platform::CanvasRect& rect) override { Target().Rectangle(rect); }
+  void FillRect(const platform::CanvasRect& rect) override { Target().FillRect(rect); }
+  void FrameRect(const platform::CanvasRect& rect) override { Target().FrameRect(rect); }
+  void Ellipse(const platform::CanvasRect& bounds) override { Target().Ellipse(bounds); }
+  void Arc(const platform::CanvasRect& bounds, platform::CanvasPoint start, platform::CanvasPoint end) override {
+    Target().Arc(bounds, start, end);
+  }
+  void TextOut(int x, int y, const std::string& text) override {
+    Canvas& target = Target();
+    // A space's width apart, so that two values never read as one.
+    const int space = target.TextWidth(" ");
+    const platform::CanvasRect box{x - space, y, x + target.TextWidth(text) + space, y + target.TextHeight(text)};
+    for (const platform::CanvasRect& other : written_)
+      if (box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom) return;
+    written_.push_back(box);
+    target.TextOut(x, y, text);
+  }
+  // A text written on the target before, which the texts through this canvas keep clear of.
+  void Reserve(int x, int y, const std::string& text) {
+    written_.push_back({x, y, x + target_.TextWidth(text), y + target_.TextHeight(text)});
+  }
+  int TextWidth(const std::string& text) override { return Target().TextWidth(text); }
+  int TextHeight(const std::string& text) override { return Target().TextHeight(text); }
+  Color Pixel(int x, int y) override { return Target().Pixel(x, y); }
+  void SetPixel(int x, int y, Color color) override { Target().SetPixel(x, y, color); }
+  void FloodFill(int x, int y) override { Target().FloodFill(x, y); }
+  int Width() const override { return target_.Width(); }
+  int Height() const override { return target_.Height(); }
+  std::string FixedPitchFamily() override { return target_.FixedPitchFamily(); }
+
+protected:
+  void DrawLine(platform::CanvasPoint from, platform::CanvasPoint to) override {
+    Target().MoveTo(from.x, from.y);
+    Target().LineTo(to.x, to.y);
+  }
+
+private:
+  Canvas& Target() {
+    target_.pen = pen, target_.brush = brush, target_.font = font;
+    return target_;
+  }
+  Canvas& target_;
+  std::vector<platform::CanvasRect> written_;
 };
 
 // Starts a plan view over the whole canvas, centred and fitted as the views ask.
@@ -71,8 +129,14 @@ void DrawAckermannPlanView(const tAckermannAnalysis& a, double multiple, Canvas&
             {CL.Y - 5.0 / 9.0 * c.RightRimWidth, CR.Y + 5.0 / 9.0 * c.RightRimWidth,
              a.TurnCentreValid ? a.TurnCentre.Y : 0.0},
             CR.Z, c.Metric);
-  d.unit.DrawPlanScaleX(true, canvas);
-  d.unit.DrawPlanScaleY(true, true, true, canvas);
+  // The fore-aft values along the bottom first; a lateral value that would meet them in a
+  // corner is left out.
+  tClearTexts scales(canvas);
+  scales.pen = canvas.pen, scales.brush = canvas.brush, scales.font = canvas.font;
+  scales.Reserve(3, 2, c.FileName);  // the caption the view's layout wrote at its top left
+  d.unit.DrawPlanScaleX(true, scales);
+  d.unit.DrawPlanScaleY(true, true, true, scales);
+  canvas.pen = scales.pen, canvas.brush = scales.brush, canvas.font = scales.font;
   d.Tire(CR, R.HubDefined ? R.Alpha : 0.0, c.RightTireDiameter, c.RightRimWidth);
   d.Tire(At(CR.X + W, CR.Y, CR.Z), 0.0, c.RightTireDiameter, c.RightRimWidth);
   d.Tire(CL, L.HubDefined ? L.Alpha : 0.0, c.LeftTireDiameter, c.LeftRimWidth);

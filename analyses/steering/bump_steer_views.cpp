@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "analyses/steering/steering_pens.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/scale_steps.h"
+#include "views/graph_axes.h"
 #include "views/hand_wheel.h"
 #include "views/rotated_view.h"
 
@@ -72,7 +75,36 @@ void CurrentLine(const tDrawingUnit& d, Canvas& canvas, int panel, double x, con
   d.DrawPanelLine(panel, canvas, x, 0.9 * y.MinScale + 0.1 * y.MaxScale, x, 0.1 * y.MinScale + 0.9 * y.MaxScale);
 }
 
+// A text box of a picture, and whether a line between two pixels passes through it.
+struct tLegendBox {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool Crosses(platform::CanvasPoint a, platform::CanvasPoint b) const {
+    // Clipped against each side in turn: what is left of the line lies inside.
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {static_cast<double>(a.x - Left), static_cast<double>(Right - a.x),
+                        static_cast<double>(a.y - Top), static_cast<double>(Bottom - a.y)};
+    for (int k = 0; k < 4; ++k) {
+      if (p[k] == 0.0) {
+        if (q[k] < 0.0) return false;
+        continue;
+      }
+      const double r = q[k] / p[k];
+      if (p[k] < 0.0) t0 = std::max(t0, r);
+      else t1 = std::min(t1, r);
+      if (t0 > t1) return false;
+    }
+    return true;
+  }
+};
+
 std::string MinMax(const tRange& r) { return RealToText10(r.Min) + RealToText10(r.Max); }
+
+// The kingpin's range over the first panel, right of its values' column.
+void KingpinRangeText(const tBumpSteer& b, Canvas& canvas) {
+  canvas.TextOut(2 + canvas.TextWidth("-0.000 "), 20, "Kingpin" + MinMax(b.KingpinRange));
+}
 
 void DrawRideAngles(const tBumpSteer& b, Canvas& canvas) {
   tDrawingUnit d;
@@ -82,9 +114,9 @@ void DrawRideAngles(const tBumpSteer& b, Canvas& canvas) {
   const tDataAxis k = ScaledAxis(b.KingpinRange.Min, b.KingpinRange.Max, th, h * 3 / 10, 3);
   const tDataAxis c = ScaledAxis(b.CasterRange.Min, b.CasterRange.Max, th, h * 3 / 10, 3);
   const tDataAxis t = ScaledAxis(b.TireSpinRange.Min, b.TireSpinRange.Max, th, h * 3 / 10, 3);
-  d.SetDataScales(3, "Kingpin", x, k, c, "Caster" + MinMax(b.CasterRange), t, "Tire Spin" + MinMax(b.TireSpinRange), 1,
+  d.SetDataScales(3, "Kingpin", TicksInsideBox(x, w, canvas), k, c, "Caster" + MinMax(b.CasterRange), t, "Tire Spin" + MinMax(b.TireSpinRange), 1,
                   "", w, h, canvas);
-  canvas.TextOut(2, 20, "Kingpin" + MinMax(b.KingpinRange));
+  KingpinRangeText(b, canvas);
   const auto angle = [&](int i) { return b.RideAngle[tBumpSteer::Ride(i)]; };
   Pen(canvas, kLime, 1);
   d.DrawPanelLine(3, canvas, x.MinScale, 0.0, x.MaxScale, 0.0);
@@ -104,9 +136,9 @@ void DrawSteerSweep(const tBumpSteer& b, Canvas& canvas) {
   const tDataAxis t = ScaledAxis(b.SteerToeRange.Min, b.SteerToeRange.Max, th, h * 3 / 10, 3);
   const tDataAxis d1 = ScaledAxis(b.FirstRange.Min, b.FirstRange.Max, th, h * 3 / 10, 3);
   const tDataAxis d2 = ScaledAxis(b.SecondRange.Min, b.SecondRange.Max, th, h * 3 / 10, 3);
-  d.SetDataScales(3, "Toesteer", x, t, d1, "Derivative" + MinMax(b.FirstRange), d2,
+  d.SetDataScales(3, "Toesteer", TicksInsideBox(x, w, canvas), t, d1, "Derivative" + MinMax(b.FirstRange), d2,
                   "2nd Deriv " + MinMax(b.SecondRange), 1, "Sweep", w, h, canvas);
-  canvas.TextOut(2, 20, "Kingpin" + MinMax(b.KingpinRange));
+  KingpinRangeText(b, canvas);
   const auto steer = [&](int i) { return b.Steer[tBumpSteer::Sweep(i)]; };
   Pen(canvas, kLime, 1);
   d.DrawPanelLine(3, canvas, x.MinScale, 0.0, x.MaxScale, 0.0);
@@ -124,7 +156,7 @@ void DrawRackHeights(const tBumpSteer& b, Canvas& canvas) {
   const int w = canvas.Width(), h = canvas.Height(), th = canvas.TextHeight("X");
   const tDataAxis x = SteerAxis(b);
   const tDataAxis y = ScaledAxis(b.HeightRange.Min, b.HeightRange.Max, th, h, 1);
-  d.SetDataScales(1, "Zpoint", x, y, {}, "", {}, "", 1, "Rack", w, h, canvas);
+  d.SetDataScales(1, "Zpoint", TicksInsideBox(x, w, canvas), y, {}, "", {}, "", 1, "Rack", w, h, canvas);
   const auto steer = [&](int i) { return b.Steer[tBumpSteer::Sweep(i)]; };
   const auto heightS = [&](int i) { return b.HeightS[tBumpSteer::Sweep(i)]; };
   const auto heightT = [&](int i) { return b.HeightT[tBumpSteer::Sweep(i)]; };
@@ -271,6 +303,8 @@ void DrawBumpToe(const tBumpSteer& b, tBumpSteerViewSettings& s, Canvas& canvas)
   tDrawingUnit d;
   d.Init(b.Record().Metric_Units);
   const int w = canvas.Width(), h = canvas.Height(), th = canvas.TextHeight("X");
+  // A plot lower than its legend over a row of values and the ticks' values draws nothing.
+  if (h < BumpToeLegendLines(b) * (th + 4) + 4 * th + 10) return;
   const tDataAxis x = GridAxis(b.RideMin - 1.0, b.RideMax + 1.0, 5.0);
   TGraphDataRecord& g = s.Graph;
   tDataAxis y;
@@ -287,17 +321,51 @@ void DrawBumpToe(const tBumpSteer& b, tBumpSteerViewSettings& s, Canvas& canvas)
     g.YaxisMin = -m, g.YaxisMax = m;
     y = ScaledAxis(-m, m, th, h, 1);
   }
-  d.SetDataScales(1, "Bump Toe", x, y, {}, "", {}, "", 1, "", w, h, canvas);
+  d.SetDataScales(1, "Bump Toe", TicksInsideBox(x, w, canvas), y, {}, "", {}, "", 1, "", w, h, canvas);
   const std::pair<const char*, Color> legend[] = {{"Steer Zero", kBlue},
                                                   {"Plus Steer", kRed},
                                                   {"Minus Steer", kLime},
                                                   {"Plus no-incline", kMaroon},
                                                   {"Minus no-incline", kGreen}};
   const int lines = BumpToeLegendLines(b);
-  for (int k = 0; k < lines; ++k) {
-    canvas.font.color = legend[k].second;
-    canvas.TextOut(2, 3 * th + k * (th + 4), legend[k].first);
-  }
+  const int curves = lines == 5 ? kToeCurves : 3;
+  const auto angle = [&](int i) { return b.RideAngle[tBumpSteer::Ride(i)]; };
+  const auto toe = [&](int c, int i) { return b.ToeCurve[static_cast<std::size_t>(c)][tBumpSteer::Ride(i)]; };
+  // The legend goes where none of its curves runs, nearest the top left, clear of the
+  // values' column at the left and the ticks' values at the bottom; where every place is
+  // crossed it goes, on a cleared box, in the place crossed least, over the curves.
+  int legendWidth = 0;
+  for (int k = 0; k < lines; ++k) legendWidth = std::max(legendWidth, canvas.TextWidth(legend[k].first));
+  const int legendHeight = lines * (th + 4), space = canvas.TextWidth(" ");
+  const int left = 2 + canvas.TextWidth("-0.000") + space, right = w - 2 - legendWidth;
+  const int top = th + 4, bottom = h - 2 * th - 6 - legendHeight;
+  std::vector<std::pair<platform::CanvasPoint, platform::CanvasPoint>> segments;
+  for (int c = 0; c < curves; ++c)
+    for (int i = -kRideHalf; i < kRideHalf; ++i)
+      segments.push_back({{d.GetDataXpixel(angle(i)), d.GetDataYpixel(1, toe(c, i))},
+                          {d.GetDataXpixel(angle(i + 1)), d.GetDataYpixel(1, toe(c, i + 1))}});
+  platform::CanvasPoint place{left, top};
+  int fewest = -1;
+  for (int y = top; y <= std::max(top, bottom) && fewest != 0; y += th / 2 + 1)
+    for (int x = left; x <= std::max(left, right) && fewest != 0; x += space + 1) {
+      // The curves' pen is three pixels wide.
+      const tLegendBox box{x - 2, y - 2, x + legendWidth + 2, y + legendHeight + 2};
+      int crossings = 0;
+      for (const auto& [from, to] : segments) crossings += box.Crosses(from, to);
+      if (fewest < 0 || crossings < fewest) fewest = crossings, place = {x, y};
+    }
+  const auto writeLegend = [&] {
+    if (fewest > 0) {
+      canvas.brush = {kWhite};
+      canvas.FillRect({place.x - 2, place.y - 2, place.x + legendWidth + 2, place.y + legendHeight});
+    }
+    for (int k = 0; k < lines; ++k) {
+      canvas.font.color = legend[k].second;
+      canvas.TextOut(place.x, place.y + k * (th + 4), legend[k].first);
+    }
+    canvas.font.color = kBlack;
+  };
+  if (fewest == 0) writeLegend();
   canvas.font.color = kBlack;
   if (g.DoYaxisGoal) {
     Pen(canvas, kBlack, 1, PenStyle::Dash);
@@ -312,13 +380,12 @@ void DrawBumpToe(const tBumpSteer& b, tBumpSteerViewSettings& s, Canvas& canvas)
     }
     canvas.brush = {kWhite};
   }
-  const auto angle = [&](int i) { return b.RideAngle[tBumpSteer::Ride(i)]; };
   const Color colours[kToeCurves] = {kBlue, kRed, kLime, kMaroon, kGreen};
-  for (int c = 0; c < (lines == 5 ? kToeCurves : 3); ++c) {
+  for (int c = 0; c < curves; ++c) {
     Pen(canvas, colours[c], 3);
-    Curve(d, canvas, 1, -kRideHalf, kRideHalf, angle,
-          [&](int i) { return b.ToeCurve[static_cast<std::size_t>(c)][tBumpSteer::Ride(i)]; });
+    Curve(d, canvas, 1, -kRideHalf, kRideHalf, angle, [&](int i) { return toe(c, i); });
   }
+  if (fewest > 0) writeLegend();
   CurrentLine(d, canvas, 1, b.LowerAngle, y);
 }
 

@@ -6,6 +6,7 @@
 #include "analyses/steering/steering_pens.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
+#include "views/graph_axes.h"
 
 namespace steering {
 
@@ -130,7 +131,7 @@ void DrawCasterSweep(const tCasterTheory& c, bool metric, Canvas& canvas) {
   const double sine = -std::sin(c.UnsteeredCaster * kRad);
   const std::string legend = "Steer" + RealToText10(c.LastSteerOffset) + "  sin" + RealToText15(sine) + "  deriv" +
                              RealToText15(c.CamberDerivative);
-  d.SetDataScales(1, "Caster", x, y, y, "Deriv", y, "Sin", 1, legend, canvas.Width(), canvas.Height(), canvas);
+  d.SetDataScales(1, "Caster", TicksInsideBox(x, canvas.Width(), canvas), y, y, "Deriv", y, "Sin", 1, legend, canvas.Width(), canvas.Height(), canvas);
   const auto caster = [&](int a) { return c.Entry(a).Caster * kRad; };
   for (int a = -tCasterTheory::kSweepEnd; a < tCasterTheory::kSweepEnd; ++a) {
     Pen(canvas, kBlack, 5);

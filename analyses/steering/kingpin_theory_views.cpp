@@ -6,6 +6,7 @@
 #include "analyses/steering/steering_pens.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
+#include "views/graph_axes.h"
 
 namespace steering {
 
@@ -132,7 +133,7 @@ void DrawKingpinData(const tKingpinTheory& k, bool metric, Canvas& canvas) {
   d.Init(metric);
   const double lo = k.RangeMin, hi = k.RangeMax;
   const tDataAxis x{lo - 1.0, hi + 1.0, lo, hi, 5.0}, y{k.HeightMin, k.HeightMax, k.HeightMin, k.HeightMax};
-  d.SetDataScales(1, "Locked", x, y, y, "", y, "", 1, "Kingpin Analysis", canvas.Width(), canvas.Height(), canvas);
+  d.SetDataScales(1, "Locked", TicksInsideBox(x, canvas.Width(), canvas), y, y, "", y, "", 1, "Kingpin Analysis", canvas.Width(), canvas.Height(), canvas);
   d.DrawPanelLine(1, canvas, lo, k.Theory(lo), 0.0, 0.0);
   d.DrawPanelLine(1, canvas, 0.0, 0.0, hi, k.Theory(hi));
   canvas.TextOut(2, 22, "Caster" + RealToText10(k.StaticAxis.Caster) + RealToText10(k.Theory(hi)));

@@ -1,6 +1,7 @@
 #include "analyses/bars/forms/indep_limits_form.h"
 
 #include <cmath>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QSignalBlocker>
 
@@ -12,6 +13,7 @@
 #include "core/program_options.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 using namespace bars;
 using namespace indep_limits_controls;
@@ -21,6 +23,9 @@ namespace {
 constexpr int kFormWidth = 840, kFormHeight = 760;
 constexpr int kCorrelFrom = 880;
 constexpr int kRow = 20;
+constexpr int kValidRangeLeft = 464, kButtonColumn = 88;
+// The room of the camber and toe figures: both trimmed, two spaces between.
+constexpr int kCamberText = 14;
 const QColor kRefused(Qt::red), kTaken(Qt::white);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -75,19 +80,29 @@ TGeoIndepLimitsForm::TGeoIndepLimitsForm(QWidget* parent) : TDialogForm(parent) 
 
   // The upper arm, the wheel, the limit and the analysed part.
   UpperPanel = NewPanel(this, "UpperPanel", {8, 128, 441, 177});
+  // The figures in columns of ten characters a space apart, the camber and toe after them,
+  // measured in the font they draw with.
+  const QFontMetrics figures(platform::FixedPitchFont());
+  const int space = figures.horizontalAdvance(' '), figure = figures.horizontalAdvance(QString(10, '0'));
+  const int camberLeft = 120 + 3 * (figure + space);
+  UpperPanel->resize(std::max(UpperPanel->width(), camberLeft + figures.horizontalAdvance(QString(kCamberText, '0'))),
+                     UpperPanel->height());
   NewLabel(UpperPanel, "", "Upper A-arm", {4, 0, 100, kRow});
-  NewLabel(UpperPanel, "", "Camber and Toe", {328, 0, 110, kRow});
+  NewLabel(UpperPanel, "", "Camber and Toe", {camberLeft, 0, UpperPanel->width() - camberLeft, kRow});
   NewLabel(UpperPanel, "", "Static", {4, kRow, 60, kRow});
-  NewLabel(UpperPanel, "", "Dynamic", {4, 2 * kRow, 60, kRow});
-  UpperAngleLabel = Value(UpperPanel, "UpperAngleLabel", {56, 2 * kRow, 62, kRow});
+  QLabel* dynamic = NewLabel(UpperPanel, "", "Dynamic", {4, 2 * kRow, 60, kRow});
+  const int angleLeft = 4 + dynamic->fontMetrics().horizontalAdvance(dynamic->text()) + space;
+  UpperAngleLabel = Value(UpperPanel, "UpperAngleLabel", {angleLeft, 2 * kRow, 120 - space - angleLeft, kRow});
+  UpperAngleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   NewLabel(UpperPanel, "", "Tire Contact", {4, 3 * kRow, 80, kRow});
   for (int k = 0; k < 3; ++k) {
-    staticE_[k] = Value(UpperPanel, "", {120 + 70 * k, kRow, 68, kRow});
-    dynamicE_[k] = Value(UpperPanel, "", {120 + 70 * k, 2 * kRow, 68, kRow});
-    contact_[k] = Value(UpperPanel, "", {120 + 70 * k, 3 * kRow, 68, kRow});
+    const int left = 120 + (figure + space) * k;
+    staticE_[k] = Value(UpperPanel, "", {left, kRow, figure, kRow});
+    dynamicE_[k] = Value(UpperPanel, "", {left, 2 * kRow, figure, kRow});
+    contact_[k] = Value(UpperPanel, "", {left, 3 * kRow, figure, kRow});
   }
-  CamberLabel = Value(UpperPanel, "CamberLabel", {330, 2 * kRow, 110, kRow});
-  TireSolveZEdit = NewEdit(UpperPanel, "TireSolveZEdit", {330, 3 * kRow, 80, kRow});
+  CamberLabel = Value(UpperPanel, "CamberLabel", {camberLeft, 2 * kRow, UpperPanel->width() - camberLeft, kRow});
+  TireSolveZEdit = NewEdit(UpperPanel, "TireSolveZEdit", {camberLeft, 3 * kRow, 80, kRow});
   AuxiliaryLabel = Value(UpperPanel, "AuxiliaryLabel", {4, 4 * kRow, 430, kRow});
   NewLabel(UpperPanel, "", "Limits", {4, 5 * kRow + 4, 50, kRow});
   LimitComboBox = NewCombo(
@@ -420,13 +435,26 @@ void TGeoIndepLimitsForm::FormDeactivate() {
   analysis_.Release();
 }
 
+int TGeoIndepLimitsForm::PlaceValidRange() {
+  // As wide as its widest text, and the column of buttons and the correlation beside it a
+  // space clear of that.
+  int widest = 80;
+  for (const QLabel* label : MinMaxPanel->findChildren<QLabel*>())
+    widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
+  MinMaxPanel->resize(widest, MinMaxPanel->height());
+  for (QLabel* label : MinMaxPanel->findChildren<QLabel*>()) label->resize(widest, label->height());
+  return kValidRangeLeft + widest + QFontMetrics(platform::FixedPitchFont()).horizontalAdvance(' ');
+}
+
 void TGeoIndepLimitsForm::FormResize() {
+  const int beside = PlaceValidRange();
+  const int column = std::max(width() - kButtonColumn, std::min(beside, width() - 84));
   for (int k = 0; QWidget * w : std::initializer_list<QWidget*>{AcceptButton, CancelButton, HelpButton})
-    w->setGeometry(width() - 88, 8 + 40 * k++, 80, 33);
+    w->setGeometry(column, 8 + 40 * k++, 80, 33);
   for (QWidget* w : std::initializer_list<QWidget*>{SideRadioGroup, MultiplePanel, SteerCheckBox, CamberCheckBox})
-    w->move(width() - 88, w->y());
+    w->move(column, w->y());
   if (width() >= kCorrelFrom) {
-    CorrelPanel->setGeometry(552, 8, width() - 656, 361);
+    CorrelPanel->setGeometry(beside, 8, std::max(0, column - 16 - beside), 361);
     CorrelPaintBox->setGeometry(96, 32, CorrelPanel->width() - 104, CorrelPanel->height() - 32);
     CorrelPanel->show();
   } else {
@@ -485,8 +513,8 @@ void TGeoIndepLimitsForm::ShowAngle() {
     const double v[] = {rows[r]->X, rows[r]->Y, rows[r]->Z};
     for (int k = 0; k < 3; ++k) (*labels[r])[k]->setText(Q(RealToText10(v[k])));
   }
-  UpperAngleLabel->setText(Q(RealToText10(s.UpperAngle)));
-  CamberLabel->setText(Q(Cut(RealToTrimmedText10(s.Camber) + RealToText10(s.Toe), 20)));
+  UpperAngleLabel->setText(Q(RealToTrimmedText10(s.UpperAngle)));
+  CamberLabel->setText(Q(RealToTrimmedText10(s.Camber) + "  " + RealToTrimmedText10(s.Toe)));
   AuxiliaryLabel->setText(Q("Auxiliary " + analysis_.AuxiliaryText));
   SteeringLabel->setText(Q(Record.DragLink_Type ? Cut("Pitman-Arm" + RealToText10(s.HandWheelAngle), 20)
                                                 : Cut("Steer Input" + RealToText10(analysis_.SteerInput), 21)));
@@ -502,6 +530,7 @@ void TGeoIndepLimitsForm::ShowSweep() {
   MaxGroundLabel->setText(Q(Cut("Tire " + RealToTrimmedText10(s.TireAtMaxLimit), 15)));
   MaxRollLabel->setText(Q(Cut("Roll " + RealToTrimmedText10(analysis_.MaxRoll), 15)));
   NumAnglesLabel->setText(QString::number(s.nSum));
+  FormResize();
   if (s.nSum < 2) return;  // the statistics of the last sweep that had them stay
   const double x[] = {s.Min_Correl_X, s.Max_Correl_X, s.AvgX, s.StdX};
   const double y[] = {s.Min_Correl_Y, s.Max_Correl_Y, s.AvgY, s.StdY};

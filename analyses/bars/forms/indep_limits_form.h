@@ -78,6 +78,8 @@ private:
   void BuildViews();
   void ConnectViews();
   void ArrangeViews();
+  // Sizes the valid range to its texts; the left edge of what stands beside it.
+  int PlaceValidRange();
   void DrawViews();
   void ChooseView();
   // The view angles in the sweep state, their edits and their sliders.

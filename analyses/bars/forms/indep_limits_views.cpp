@@ -171,7 +171,8 @@ void TGeoIndepLimitsForm::ChooseView() {
 }
 
 void TGeoIndepLimitsForm::ArrangeViews() {
-  const int half = (width() - 29) / 2 - 8, h = std::max(0, height() - 436);
+  // The viewing controls stay whole below a picture that has no room left.
+  const int half = (width() - 29) / 2 - 8, h = std::max(57, height() - 436);
   VehiclePanel->setGeometry(8, 384, half, h);
   VehiclePaintBox->setGeometry(0, 0, half, std::max(0, h - 64));
   VehicleViewingPanel->setGeometry(0, h - 57, half, 57);

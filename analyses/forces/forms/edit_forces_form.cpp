@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "analyses/forces/forms/edit_bump_rubbers_form.h"
 #include "analyses/forces/forms/edit_compound_form.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kHelpContext = 640;
 constexpr int kMinimumSide = 640;
+// The spring plot's least height: its two caption lines over room for the curve.
+constexpr int kLeastPlot = 100;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -373,6 +376,12 @@ void TEditForcesForm::DrawSpringPanelGraph(tForcesSide side, platform::Canvas& c
   if (element == nullptr) return;
   // A step that is not positive lets the graph take the element's own range.
   element->PrepareSpringGraph(-1.0, 1.0, -1.0);
+  // The force curve keeps below the two caption lines the graph writes at its top: the
+  // scale reaches as far above the highest force as the lines take of the plot.
+  const int captions = 2 * (canvas.TextHeight("X") + 4);
+  const int plot = Editor.ShowRate ? canvas.Height() * 19 / 40 : canvas.Height();
+  if (plot > 2 * captions && element->ForceMax > element->ForceMin)
+    element->ForceMax += (element->ForceMax - element->ForceMin) * captions / (plot - captions);
   element->DrawSpringGraph(canvas, canvas.Width(), canvas.Height(), Editor.ShowRate);
 }
 
@@ -409,15 +418,23 @@ void TEditForcesForm::FormResize() {
     // The compound panel ends with its spring panel: what lay below that edge was never
     // seen, and a child standing out of its panel would make the fitting grow the window
     // again at every opening at a kept size.
-    p.CompoundPanel->setGeometry(8, 116, a - 16, panelHeight - 116);
-    if (panelHeight >= 416) {
-      p.Memo->setGeometry(8, 80, a - 32, 160);
-      p.GraphPanel->setGeometry(8, 248, a - 32, panelHeight - 360);
+    const int compound = panelHeight - 116;
+    p.CompoundPanel->setGeometry(8, 116, a - 16, compound);
+    // Below the panel's controls the memo and the graph share the room: the memo a third
+    // of it (four lines at least, as many as it holds at most), the graph the rest, shown
+    // only where its plot gets room for its captions over a curve.
+    const int room = compound - 80 - 4;
+    const int line = p.Memo->fontMetrics().lineSpacing();
+    const int memo = std::clamp(room / 3, 4 * line + 12, 160);
+    const int graph = room - memo - 8;
+    if (graph - 36 >= kLeastPlot) {
+      p.Memo->setGeometry(8, 80, a - 32, memo);
+      p.GraphPanel->setGeometry(8, 80 + memo + 8, a - 32, graph);
       p.GraphPanel->show();
-      p.PaintBox->setGeometry(0, 32, a - 32, p.GraphPanel->height() - 36);
+      p.PaintBox->setGeometry(0, 32, a - 32, graph - 36);
     } else {
       p.GraphPanel->hide();
-      p.Memo->setGeometry(8, 80, a - 32, panelHeight - 208);
+      p.Memo->setGeometry(8, 80, a - 32, std::max(0, room));
     }
   }
 }

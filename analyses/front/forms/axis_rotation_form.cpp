@@ -1,5 +1,6 @@
 #include "analyses/front/forms/axis_rotation_form.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/control_fitting.h"
+#include "platform/qt/fixed_pitch_font.h"
 
 namespace {
 
@@ -27,8 +29,10 @@ TAxisRotationForm::TAxisRotationForm(QWidget* parent) : TDialogForm(parent) {
   DataPanel->setAutoFillBackground(true);
   DescriptionLabel = NewLabel(DataPanel, "DescriptionLabel", "", {4, 2, 100, 16});
   int column = 0;
-  for (const char* caption : {"X-axis Fore-aft", "Y-axis Lateral", "Z-axis Vertical"})
-    NewLabel(DataPanel, "", caption, {112 + 84 * column++, 2, 82, 16});
+  for (const char* caption : {"X-axis Fore-aft", "Y-axis Lateral", "Z-axis Vertical"}) {
+    heads_[static_cast<std::size_t>(column)] = NewLabel(DataPanel, "", caption, {112 + 84 * column, 2, 82, 16});
+    ++column;
+  }
   const char* rows[][2] = {{"Front View IC", "FrontIC"}, {"Side View IC", "SideIC"}, {"Contact Patch", "Contact"},
                            {"Spring", "Spring"}};
   for (int r = 0; r < 4; ++r) {
@@ -151,9 +155,9 @@ void TAxisRotationForm::ShowResults() {
   RatioAxisValueLabel->setText(on ? Q(a.AxisRatioText(wide)) : QString());
   RatioAarmValueLabel->setText(on ? Q(a.AarmRatioText(wide)) : QString());
   AarmCosLabel->setText(on ? Q(a.AarmCosineText(wide)) : QString());
-  if (wide || !on) UpperAarmValueLabel->setText(on ? Q(a.UpperAarmText()) : QString());
+  UpperAarmValueLabel->setText(on ? Q(a.UpperAarmText(wide)) : QString());
   AxisCosLabel->setText(Q(ResultText10(on ? a.AxisCosine : -99.0)));
-  MotionRatioValueLabel->setText(on ? Q(a.MotionRatioText()) : QString());
+  MotionRatioValueLabel->setText(on ? Q(a.MotionRatioText(wide)) : QString());
   CrudLabel->setText(on ? Q(a.ModelText()) : QString());
   // Normal within 0.0005 of the model's ratio, aqua within 0.005, yellow beyond.
   const QColor colours[] = {palette().color(QPalette::Button), QColor(0, 255, 255), QColor(255, 255, 0)};
@@ -181,7 +185,41 @@ int TAxisRotationForm::ColumnWidth() const {
 
 int TAxisRotationForm::PanelWidth() const { return std::max(0, width() - ColumnWidth() - 15); }
 
-bool TAxisRotationForm::Wide() const { return PanelWidth() >= 600; }
+TAxisRotationForm::tDataPlaces TAxisRotationForm::DataPlaces(int panel, bool wide) const {
+  // The heads' columns as wide as their heads, the checks and the model's ratio after
+  // them, the cosines after the checks; on a narrow panel the checks and cosines go below
+  // the heads' rows, beside the ratios alone. Everything stops a gap short of the buttons.
+  const QFontMetrics text(DataPanel->font()), figures(platform::FixedPitchFont());
+  tDataPlaces p;
+  p.Gap = text.horizontalAdvance("  ");
+  int left = 112;
+  for (std::size_t k = 0; k < heads_.size(); ++k) {
+    p.Heads[k] = left;
+    p.HeadWidths[k] = std::max(82, text.horizontalAdvance(heads_[k]->text()));
+    left += p.HeadWidths[k] + p.Gap;
+  }
+  const int ratioLeft = 96;
+  p.Right = panel - 67 - p.Gap;
+  p.Verify = wide ? left : ratioLeft + figures.horizontalAdvance(QString(10, '0')) + p.Gap;
+  p.Cosine = p.Verify + figures.horizontalAdvance(QString(15, '0')) + p.Gap;
+  p.Rows = wide ? std::array<int, 3>{20, 38, 56}
+                : std::array<int, 3>{RatioAxisValueLabel->y(), RatioAarmValueLabel->y(), UpperAarmValueLabel->y()};
+  return p;
+}
+
+bool TAxisRotationForm::Wide() const {
+  // Wide where the ratios with their parts, the checks and the cosines all stand clear of
+  // the explanations' buttons in the room the form gives the panel.
+  const tDataPlaces p = DataPlaces(PanelWidth(), true);
+  const QFontMetrics figures(platform::FixedPitchFont());
+  const auto ends = [&](int left, const std::string& text) { return left + figures.horizontalAdvance(Q(text)); };
+  const tAxisRotation& a = axis_;
+  int right = std::max({ends(p.Verify, a.ModelText()), ends(p.Cosine, a.AarmCosineText(true))});
+  for (const std::string& ratio : {a.AxisRatioText(true), a.AarmRatioText(true), a.UpperAarmText(true),
+                                   a.MotionRatioText(true)})
+    right = std::max(right, ends(96, ratio));
+  return right <= p.Right;
+}
 
 void TAxisRotationForm::FormResize() {
   const int W = width(), H = height();
@@ -193,9 +231,31 @@ void TAxisRotationForm::FormResize() {
   HelpButton->setGeometry(right, 346, 75, 25);
   const int panel = PanelWidth();
   DataPanel->resize(panel, DataPanel->height());
-  const int cosLeft = panel < 600 ? 472 : 632;
-  AxisCosLabel->move(cosLeft, AxisCosLabel->y());
-  AarmCosLabel->move(cosLeft, AarmCosLabel->y());
+  const bool wide = Wide();
+  const tDataPlaces p = DataPlaces(panel, wide);
+  for (std::size_t k = 0; k < heads_.size(); ++k) {
+    heads_[k]->setGeometry(p.Heads[k], heads_[k]->y(), p.HeadWidths[k], heads_[k]->height());
+    for (const char* row : {"FrontIC", "SideIC", "Contact", "Spring"}) {
+      QLabel* figure = DataPanel->findChild<QLabel*>(Q(std::string(row) + "xyz"[k] + "Label"));
+      figure->setGeometry(p.Heads[k], figure->y(), p.HeadWidths[k], figure->height());
+    }
+  }
+  const auto place = [&](QLabel* label, int left, int row) {
+    label->setGeometry(left, row, std::max(0, p.Right - left), label->height());
+  };
+  place(FrontVerifyLabel, p.Verify, p.Rows[0]);
+  place(SideVerifyLabel, p.Verify, p.Rows[1]);
+  place(CrudLabel, p.Verify, p.Rows[2]);
+  place(AxisCosLabel, p.Cosine, p.Rows[0]);
+  place(AarmCosLabel, p.Cosine, p.Rows[1]);
+  // The checks' labels end where the cosines begin.
+  for (QLabel* check : {FrontVerifyLabel, SideVerifyLabel})
+    check->resize(std::max(0, p.Cosine - p.Gap - p.Verify), check->height());
+  // Narrow, the checks and cosines stand beside the first three ratios.
+  for (QLabel* ratio : {RatioAxisValueLabel, RatioAarmValueLabel, UpperAarmValueLabel, MotionRatioValueLabel}) {
+    const bool beside = !wide && ratio != MotionRatioValueLabel;
+    ratio->resize(std::max(0, (beside ? p.Verify - p.Gap : p.Right) - ratio->x()), ratio->height());
+  }
   for (QPushButton* b : ExplainButtons) b->move(panel - 67, b->y());
   Memo1->setGeometry(8, 136, panel, 105);
   PaintBox1->setGeometry(8, 248, panel, std::max(0, H - 295));

@@ -4,6 +4,7 @@
 // the factors explained and the construction in plan, rear and side view. Nothing
 // reaches the file.
 
+#include <array>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -50,6 +51,13 @@ protected:
   void FormResize() override;
 
 private:
+  // Where the data panel's texts stand for a panel of that width.
+  struct tDataPlaces {
+    std::array<int, 3> Heads{}, HeadWidths{};
+    int Verify = 0, Cosine = 0, Right = 0, Gap = 0;
+    std::array<int, 3> Rows{};  // the checks' and the model ratio's rows
+  };
+  tDataPlaces DataPlaces(int panel, bool wide) const;
   void ComputeAxisOfRotation();
   void ShowResults();
   void SolveTravel(double travel);
@@ -59,4 +67,5 @@ private:
   tUprightTravel travel_{};
   std::vector<std::string> travelLines_;
   bool events_ = false;
+  std::array<QLabel*, 3> heads_{};
 };

@@ -1,5 +1,8 @@
 #include "analyses/steering/forms/tierod_form.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "analyses/steering/tie_rod_views.h"
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
@@ -8,9 +11,10 @@
 namespace {
 
 constexpr int kRow = 22, kLabelWidth = 124;
-// The panel's columns: X, Y, Z, the Align button, the length.
-constexpr int kColumns[] = {128, 204, 280, 356, 440};
-constexpr int kFieldWidth = 72;
+constexpr int kFieldWidth = 72, kButtonWidth = 80;
+constexpr const char* kHeads[] = {"X-axis Fore-Aft", "Yaxis Lateral", "Zaxis Vertical"};
+constexpr const char* kRows[] = {"Outer Tierod point S", "Original", "Align", "Inner Tierod point T",
+                                 "Original",             "Align",    "Instant Center", "Side-View Swing-Arm"};
 
 QString Box(double value) { return QString::fromStdString(BoxText(value)); }
 // A figure the solver may not have found: N/A in its box then.
@@ -19,11 +23,27 @@ QString Found(double value) { return QString::fromStdString(IsNoValue(value) ? R
 }  // namespace
 
 QLabel* TTierodAnalysisForm::Value(const char* name, int column, int row) {
-  return NewLabel(DataPanel, name, "", {kColumns[column], 2 + row * kRow, kFieldWidth, 20}, tLabelFont::Fixed);
+  return NewLabel(DataPanel, name, "", {columns_[column], 2 + row * kRow, widths_[column], 20}, tLabelFont::Fixed);
 }
 
 TNumberEdit* TTierodAnalysisForm::Edit(const char* name, int column, int row) {
-  return NewEdit(DataPanel, name, {kColumns[column], 2 + row * kRow, kFieldWidth, 21});
+  return NewEdit(DataPanel, name, {columns_[column], 2 + row * kRow, widths_[column], 21});
+}
+
+void TTierodAnalysisForm::PlaceColumns() {
+  // Each column as wide as its head (and the row names' column as its widest name), two
+  // spaces apart, so that heads and figures read apart in whatever font the machine has.
+  const QFontMetrics text(DataPanel->font());
+  const int gap = text.horizontalAdvance("  ");
+  int left = kLabelWidth;
+  for (const char* row : kRows) left = std::max(left, text.horizontalAdvance(row));
+  left += 2 + gap;
+  for (int c = 0; c < 5; ++c) {
+    const int head = c < 3 ? text.horizontalAdvance(kHeads[c]) : c == 4 ? text.horizontalAdvance("Length") : 0;
+    columns_[c] = left;
+    widths_[c] = std::max(c == 3 ? kButtonWidth : kFieldWidth, head);
+    left += widths_[c] + gap;
+  }
 }
 
 TTierodAnalysisForm::TTierodAnalysisForm(QWidget* parent) : TAnalysisFrameForm("TTierodAnalysisForm", parent) {
@@ -44,14 +64,13 @@ TTierodAnalysisForm::TTierodAnalysisForm(QWidget* parent) : TAnalysisFrameForm("
   StackColumn();
 
   DataPanel = NewPanel(this, "DataPanel", {8, 8, 568, 224});
-  SideLabel = NewLabel(DataPanel, "SideLabel", "", {2, 2, kLabelWidth, 20});
-  const char* headers[] = {"X-axis Fore-Aft", "Yaxis Lateral", "Zaxis Vertical"};
-  for (int c = 0; c < 3; ++c) NewLabel(DataPanel, "", headers[c], {kColumns[c], 2, kFieldWidth + 4, 20});
-  NewLabel(DataPanel, "", "Length", {kColumns[4], 2, kFieldWidth, 20});
-  const char* rows[] = {"Outer Tierod point S", "Original",           "Align",
-                        "Inner Tierod point T", "Original",           "Align",
-                        "Instant Center",       "Side-View Swing-Arm"};
-  for (int r = 0; r < 8; ++r) NewLabel(DataPanel, "", rows[r], {2, 2 + (r + 1) * kRow, kLabelWidth, 20});
+  PlaceColumns();
+  const int panelWidth = std::max(DataPanel->width(), columns_[4] + widths_[4] + 2);
+  DataPanel->resize(panelWidth, DataPanel->height());
+  SideLabel = NewLabel(DataPanel, "SideLabel", "", {2, 2, columns_[0] - 2, 20});
+  for (int c = 0; c < 3; ++c) NewLabel(DataPanel, "", kHeads[c], {columns_[c], 2, widths_[c], 20});
+  NewLabel(DataPanel, "", "Length", {columns_[4], 2, widths_[4], 20});
+  for (int r = 0; r < 8; ++r) NewLabel(DataPanel, "", kRows[r], {2, 2 + (r + 1) * kRow, columns_[0] - 2, 20});
   OuterXEdit = Edit("OuterXEdit", 0, 1), OuterYEdit = Edit("OuterYEdit", 1, 1), OuterZEdit = Edit("OuterZEdit", 2, 1);
   OuterLengthEdit = Edit("OuterLengthEdit", 4, 1);
   OuterXLabel = Value("OuterXLabel", 0, 2), OuterYLabel = Value("OuterYLabel", 1, 2);
@@ -76,11 +95,11 @@ TTierodAnalysisForm::TTierodAnalysisForm(QWidget* parent) : TAnalysisFrameForm("
   DaxButton = NewButton("DaxButton", "&Dax", "The points' distances from the instant axis");
   for (const auto& [button, row] : {std::pair{AlignOuterButton, 1}, {AlignInnerButton, 4}, {DaxButton, 6}}) {
     button->setParent(DataPanel);
-    button->setGeometry(kColumns[3], 2 + row * kRow, kFieldWidth + 8, 21);
+    button->setGeometry(columns_[3], 2 + row * kRow, widths_[3], 21);
   }
   AimRadioGroup = NewGroup(DataPanel, "AimRadioGroup", "Aim",
                            {"Instant Center Front view", "Instant Center absolute", "InsCen-SVSA Axis"},
-                           {kColumns[3], 2 + 7 * kRow, 568 - kColumns[3] - 2, 66});
+                           {columns_[3], 2 + 7 * kRow, panelWidth - columns_[3] - 2, 66});
 
   // Each edit takes its own coordinate of its point (0 X, 1 Y, 2 Z).
   TNumberEdit* const points[] = {OuterXEdit, OuterYEdit, OuterZEdit, InnerXEdit, InnerYEdit, InnerZEdit};

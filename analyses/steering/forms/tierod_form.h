@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
+
 #include "analyses/steering/tie_rod_analysis.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
@@ -55,4 +57,7 @@ private:
   void LengthTyped(bool outer, TNumberEdit* edit, double value);
   QLabel* Value(const char* name, int column, int row);
   TNumberEdit* Edit(const char* name, int column, int row);
+  void PlaceColumns();
+  // The panel's columns: X, Y, Z, the Align buttons, the length (left edges and widths).
+  std::array<int, 5> columns_{}, widths_{};
 };

@@ -15,6 +15,7 @@
 #include "platform/program_state.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
+#include "tests/analyses/text_boxes.h"
 #include "tests/tables/reports/report_fixtures.h"
 
 using namespace bars;
@@ -79,6 +80,36 @@ TEST_F(LimitsDrawingsTest, AFailedStepTurnsBothItsSegmentsMaroonInEveryPanel) {
     EXPECT_EQ(Count(failed, "pen=128,0,0/3"), 2 * curves) << "camber " << camber;
 
   }
+}
+
+// The range plot's values, ticks, titles and limit values stand inside the box and apart
+// at every size the dialog gives it, for each choice of panels; a box too low for its
+// panels' texts draws none.
+TEST_F(LimitsDrawingsTest, TheRangePlotsTextsStandInsideTheBoxAndApart) {
+  OpenCar();
+  limits.ProcessAllAngles();
+  const struct {
+    int width, height;
+  } boxes[] = {{kW, kH}, {397, 292}, {300, 150}, {600, 140}, {397, 60}, {200, 25}};
+  for (const bool camber : {false, true}) {
+    for (const int option : {0, 1, 2, 3}) {
+      for (const auto& box : boxes) {
+        s.CamberToeView = camber, s.RangeOption = option;
+        platform::RecordingCanvas target(box.width, box.height);
+        testing_support::TextBoxCanvas canvas(target);
+        DrawRangePlot(canvas);
+        const std::string where = "camber " + std::to_string(camber) + " option " + std::to_string(option) + " " +
+                                  std::to_string(box.width) + "x" + std::to_string(box.height);
+        for (const std::string& fault : testing_support::TextFaults(canvas.Texts, {0, 0, box.width, box.height})) {
+          ADD_FAILURE() << where << ": " << fault;
+        }
+        if (box.height >= 150) {
+          EXPECT_GT(canvas.Texts.size(), 4u) << where;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(said->log.empty());
 }
 
 TEST_F(LimitsDrawingsTest, OnlyTheArmsTheBarTheCrankAndTheSteeringAreHighlighted) {

@@ -28,6 +28,9 @@
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/typing.h"
+#include "tests/analyses/text_boxes.h"
+#include "platform/qt/painter_canvas.h"
+#include <QPainter>
 
 using testing_support::Child;
 using testing_support::Click;
@@ -192,6 +195,68 @@ TEST_F(SpringEditorWindows, ARefusedSimpleRateNamesItsSideAndKeepsTheRateBeforeI
   ASSERT_TRUE(form.Editor.Accepted);
   EXPECT_EQ(form.Editor.Record.LeftSpring.SimpleRate, 300.0);
   EXPECT_EQ(form.Editor.Record.RightSpring.SimpleRate, 300.0);
+}
+
+// The spring plot of each panel gets the room below its memo at the editor's opening size
+// and every larger one: its captions take at most half of it, stand inside it, over no
+// other text, and no curve runs through them; with the rate panel below it too, where the
+// editor is tall enough to give both panels that room.
+TEST_F(SpringEditorWindows, TheSpringPlotHoldsItsCaptionsClearOfItsCurve) {
+  record.LeftSpring = record.RightSpring;
+  TEditForcesForm form;
+  form.Editor.Record = record;
+  int judged = 0;
+  ScopedFormScript script([&](QDialog& dialog) {
+    if (&dialog != &form) return;
+    const QSize opening = dialog.size();
+    const std::pair<QSize, bool> cases[] = {{opening, false},
+                                            {QSize(opening.width(), opening.height() + 40), false},
+                                            {QSize(1100, 900), false},
+                                            {QSize(1100, 900), true}};
+    for (const auto& [size, rate] : cases) {
+      {
+        dialog.resize(size);
+        form.Editor.ShowRate = rate;
+        QCoreApplication::processEvents();
+        for (const TEditForcesForm::tSpringPanel& panel : form.Panels) {
+          SCOPED_TRACE(panel.PaintBox->objectName().toStdString() + " at " + std::to_string(size.width()) + "x" +
+                       std::to_string(size.height()) + (rate ? " with rates" : ""));
+          ASSERT_TRUE(panel.PaintBox->isVisibleTo(&dialog));
+          const int lines = 2 * (QFontMetrics(panel.PaintBox->font()).height() + 4);
+          EXPECT_GE((rate ? panel.PaintBox->height() * 19 / 40 : panel.PaintBox->height()), 2 * lines);
+          QImage image(panel.PaintBox->size(), QImage::Format_RGB32);
+          image.fill(Qt::white);
+          QPainter painter(&image);
+          platform::PainterCanvas target(painter, image.width(), image.height(), &image);
+          testing_support::TextBoxCanvas canvas(target);
+          canvas.font = panel.PaintBox->CanvasFont;
+          panel.PaintBox->OnPaint(canvas);
+          std::vector<testing_support::tTextBox> captions;
+          for (const auto& text : canvas.Texts)
+            if (text.Text.starts_with("Compound") || text.Text.starts_with("Range")) captions.push_back(text);
+          ASSERT_EQ(captions.size(), 2u);
+          for (const auto& caption : captions) {
+            const platform::CanvasRect& b = caption.Box;
+            EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.right <= image.width() && b.bottom <= image.height())
+                << testing_support::Described(caption);
+            for (const auto& line : canvas.DrawnLines)
+              if (line.Pen.width == 3) {
+                EXPECT_FALSE(testing_support::Crosses(line, b)) << testing_support::Described(caption);
+              }
+            for (const auto& other : canvas.Texts)
+              if (other.Text != caption.Text) {
+                EXPECT_FALSE(testing_support::Overlap(b, other.Box))
+                    << testing_support::Described(caption) << " and " << testing_support::Described(other);
+              }
+          }
+          ++judged;
+        }
+      }
+    }
+    Click(dialog, "CancelButton");
+  });
+  platform::ShowModal(form);
+  EXPECT_EQ(judged, 8);
 }
 
 // --- compound editor ---

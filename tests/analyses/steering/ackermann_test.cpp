@@ -5,9 +5,12 @@
 #include <gmock/gmock.h>
 
 #include "analyses/steering/ackermann_analysis.h"
+#include "analyses/steering/ackermann_views.h"
 #include "analyses/steering/forms/ackermann_form.h"
 #include "suspension/solver_model.h"
+#include "platform/recording_canvas.h"
 #include "tests/analyses/steering/steering_fixture.h"
+#include "tests/analyses/text_boxes.h"
 #include "tests/support/form_driver.h"
 
 using namespace steering_testing;
@@ -236,4 +239,25 @@ TEST(Ackermann, TheFurtherReportsNeedAnAnalysis) {
   platform::ShowModal(form);
   EXPECT_THAT(rear.script->Messages(), ::testing::Each("Ackerman Analysis only applies to front suspensions."));
   EXPECT_EQ(rear.script->Messages().size(), 3u);
+}
+
+// The plan view's scales meet in its lower corners: each value stands inside the view and
+// clear of every other text, whatever the view's size and scale.
+TEST(Ackermann, ThePlanViewsScaleValuesStandApartAndInside) {
+  const tAckermannAnalysis a = PerformAckermann(HandCase(8.0, -9.0), 1);
+  const struct {
+    int width, height;
+  } sizes[] = {{512, 192}, {800, 400}, {320, 160}, {1200, 300}};
+  for (const auto& size : sizes)
+    for (const double multiple : {100.0, 50.0, 200.0}) {
+      platform::RecordingCanvas target(size.width, size.height);
+      testing_support::TextBoxCanvas canvas(target);
+      DrawAckermannPlanView(a, multiple, canvas);
+      const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " at " +
+                                std::to_string(static_cast<int>(multiple)) + "%";
+      EXPECT_GT(canvas.Texts.size(), 4u) << where;
+      for (const std::string& fault : testing_support::TextFaults(canvas.Texts, {0, 0, size.width, size.height})) {
+        ADD_FAILURE() << where << ": " << fault;
+      }
+    }
 }

@@ -8,6 +8,7 @@
 #include "analyses/steering/bump_steer_views.h"
 #include "core/program_options.h"
 #include "platform/recording_canvas.h"
+#include "tests/analyses/text_boxes.h"
 #include "tests/analyses/steering/steering_fixture.h"
 
 using namespace steering_testing;
@@ -228,4 +229,50 @@ TEST_F(BumpSteer, AcceptWritesTheRecordsFormOnlyAfterAChange) {
   EXPECT_EQ(written.Points[108].Y, -left.P.S.Y);
   EXPECT_EQ(written.Points[108].Z, left.P.S.Z);
   EXPECT_EQ(written.Points[8].Z, asymmetric.Points[8].Z) << "the right side keeps its point";
+}
+
+// The bump-toe legend names its curves where none of them runs, inside the plot and over
+// no other text, whatever the plot's size and however many curves it shows.
+TEST_F(BumpSteer, TheBumpToeLegendStandsClearOfItsCurvesAndTexts) {
+  ProgramOptions.SystemSteeringBox = false;
+  b.ProcessRideSweep();
+  const struct {
+    int width, height;
+  } sizes[] = {{477, 320}, {800, 500}, {320, 200}};
+  for (const double incline : {0.0, 0.5}) {
+    b.RackIncline = incline;
+    for (const auto& size : sizes) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " incline " + std::to_string(incline));
+      platform::RecordingCanvas target(size.width, size.height);
+      testing_support::TextBoxCanvas canvas(target);
+      tBumpSteerViewSettings settings;
+      DrawBumpToe(b, settings, canvas);
+      int named = 0;
+      const auto fill = std::ranges::find_if(target.calls, [](const std::string& c) { return c.starts_with("FillRect"); });
+      const auto curve = std::ranges::find_if(target.calls, [](const std::string& c) { return c.find("/3/") != c.npos; });
+      const bool covered = fill != target.calls.end() && fill > curve;
+      if (size.width >= 477) {
+        EXPECT_FALSE(covered) << "a plot of the dialog's size leaves the legend a free place";
+      }
+      for (const testing_support::tTextBox& text : canvas.Texts) {
+        if (!text.Text.ends_with("Steer") && !text.Text.ends_with("Zero") && !text.Text.ends_with("incline")) continue;
+        ++named;
+        const platform::CanvasRect& box = text.Box;
+        EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= size.width && box.bottom <= size.height)
+            << testing_support::Described(text);
+        // A plot too small to leave the legend a free place clears a box for it over the curves.
+        if (!covered)
+          for (const testing_support::tDrawnLine& line : canvas.DrawnLines)
+            if (line.Pen.width == 3) {
+              EXPECT_FALSE(testing_support::Crosses(line, box)) << testing_support::Described(text);
+            }
+        for (const testing_support::tTextBox& other : canvas.Texts)
+          if (&other != &text) {
+            EXPECT_FALSE(testing_support::Overlap(box, other.Box))
+                << testing_support::Described(text) << " and " << testing_support::Described(other);
+          }
+      }
+      EXPECT_EQ(named, BumpToeLegendLines(b));
+    }
+  }
 }
