@@ -224,7 +224,14 @@ void tDerivativeEstimates::DrawEstimates(platform::Canvas& canvas, int width, in
   double omin = Other.Minimum, omax = Other.Maximum;
   if (omax - omin <= 1e-9) omin -= 1.0, omax += 1.0;
   const int panels = Panels();
-  Drawing.SetDataScales(panels, Selected.Name, {MinimumRide, MaximumRide, MinimumRide, MaximumRide, 0.5},
+  // The ride axis reaches past the range by half its end values' labels, so that those
+  // labels, centred on the end ticks, stand whole inside the picture.
+  const int endLabel = std::max(canvas.TextWidth(FixedPointText(MinimumRide, 4, 1)),
+                                canvas.TextWidth(FixedPointText(MaximumRide, 4, 1))) / 2 + 2;
+  const double rideSpan = MaximumRide - MinimumRide;
+  const double rideMargin = width > 2 * endLabel ? rideSpan * endLabel / (width - 2 * endLabel) : 0.0;
+  Drawing.SetDataScales(panels, Selected.Name,
+                        {MinimumRide - rideMargin, MaximumRide + rideMargin, MinimumRide, MaximumRide, 0.5},
                         {vmin, vmax, vmin, vmax, s}, {vmin, vmax, vmin, vmax, 5.0 * s}, "Errors",
                         {omin, omax, omin, omax, 10.0}, "IC var", 1, "VarEst", width, height, canvas);
   const auto curve = [&](int panel, const tResultVector& v, platform::Color colour, double factor = 1.0) {
