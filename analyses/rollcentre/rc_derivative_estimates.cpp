@@ -226,8 +226,9 @@ void tDerivativeEstimates::DrawEstimates(platform::Canvas& canvas, int width, in
   const int panels = Panels();
   // The ride axis reaches past the range by half its end values' labels, so that those
   // labels, centred on the end ticks, stand whole inside the picture.
-  const int endLabel = std::max(canvas.TextWidth(FixedPointText(MinimumRide, 4, 1)),
-                                canvas.TextWidth(FixedPointText(MaximumRide, 4, 1))) / 2 + 2;
+  const int widestEnd = std::max(canvas.TextWidth(FixedPointText(MinimumRide, 4, 1)),
+                                 canvas.TextWidth(FixedPointText(MaximumRide, 4, 1)));
+  const int endLabel = widestEnd / 2 + 2;
   const double rideSpan = MaximumRide - MinimumRide;
   const double rideMargin = width > 2 * endLabel ? rideSpan * endLabel / (width - 2 * endLabel) : 0.0;
   Drawing.SetDataScales(panels, Selected.Name,

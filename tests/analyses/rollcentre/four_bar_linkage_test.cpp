@@ -127,10 +127,11 @@ TEST(FourBarLinkage, TheListingStandsWholeInsideItsBoxAndClearOfItselfAtEverySiz
   constexpr std::size_t kListed = 24;  // the two roll centres, ten rows each linkage, the two heights
   struct tCase {
     int Width, Height;
-    bool Whole;        // every line of the listing shows
-    bool OneColumn;    // all down the left edge
+    bool Whole;      // every line of the listing shows
+    bool OneColumn;  // all down the left edge
   };
-  const tCase cases[] = {{640, 700, true, true}, {691, 201, true, false}, {609, 201, true, false}, {300, 90, false, true}};
+  const tCase cases[] = {
+      {640, 700, true, true}, {691, 201, true, false}, {609, 201, true, false}, {300, 90, false, true}};
   for (const tCase& c : cases) {
     platform::RecordingCanvas canvas(c.Width, c.Height);
     f.DrawFourBar(canvas, c.Width, c.Height);
