@@ -52,15 +52,27 @@ public:
     Write(box, text);
   }
 
+  // Beside the texts it would cover, or below them where beside runs past the picture;
+  // left out where neither stands whole inside it.
   void Beside(int x, int y, const std::string& text) {
-    platform::CanvasRect box = BoxAt(x, y, text);
-    const int wide = box.Width(), gap = TextWidth(" ");
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (const platform::CanvasRect& w : written_)
-        if (Meet(box, w)) box.left = w.right + gap, box.right = box.left + wide, moved = true;
+    const platform::CanvasRect asked = BoxAt(x, y, text);
+    const int gap = TextWidth(" ");
+    for (const bool across : {true, false}) {
+      platform::CanvasRect box = asked;
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const platform::CanvasRect& w : written_) {
+          if (!Meet(box, w)) continue;
+          if (across) box.left = w.right + gap, box.right = box.left + asked.Width();
+          else box.top = w.bottom, box.bottom = box.top + asked.Height();
+          moved = true;
+        }
+      }
+      if (box.right <= Width() && box.bottom <= Height()) {
+        Write(box, text);
+        return;
+      }
     }
-    Write(box, text);
   }
 
 private:
