@@ -299,18 +299,22 @@ void DrawDrivePlanView(const tDriveAngle& d, tDrawingUnit& u, platform::Canvas& 
   for (const D* s : {&d.Right, &d.Left}) {
     const bool right = s == &d.Right;
     SetPen(c, right ? kRed : kBlue);
-    const int captionX = right ? width - c.TextWidth("Steer-X") - 2 : 2;
+    // The right side's captions stand in a column as wide as the widest of them.
+    const std::string captions[] = {"Steer-X", std::string("Drive ") + kDegreeMarkCharacter, "Static ", "Dynamic"};
+    int captionsWidth = 0;
+    for (const std::string& text : captions) captionsWidth = std::max(captionsWidth, c.TextWidth(CanvasText(text)));
+    const int captionX = right ? width - captionsWidth - 2 : 2;
     const auto caption = [&](int row, const std::string& text) { c.TextOut(captionX, row * line, CanvasText(text)); };
     const auto value = [&](int row, const std::string& text) {
       const std::string shown = CanvasText(text);
       c.TextOut(right ? width - c.TextWidth(shown) - 2 : 2, row * line, shown);
     };
-    caption(3, "Steer-X");
+    caption(3, captions[0]);
     value(4, Trim(s->ContactMove) + MoveArrow(s->ContactMove, kDownArrowCharacter, kUpArrowCharacter));
-    caption(6, std::string("Drive ") + kDegreeMarkCharacter);
-    caption(7, "Static ");
+    caption(6, captions[1]);
+    caption(7, captions[2]);
     value(8, Trim(s->StaticAngle));
-    caption(9, "Dynamic");
+    caption(9, captions[3]);
     value(10, Trim(s->DynamicAngle));
   }
   EndPens(c);

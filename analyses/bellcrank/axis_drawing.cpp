@@ -10,6 +10,7 @@
 #include "analyses/bellcrank/bell_crank_axis.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 
 namespace {
@@ -44,8 +45,15 @@ void tBellCrankAxis::DrawAxisView(Canvas& canvas) const {
     canvas.MoveTo(pa.PixA, pa.PixC);
     canvas.LineTo(pb.PixA, pb.PixC);
   };
+  // A point's name beside it, above it in the upper half; names of points that fall on one
+  // place stand side by side, and a point off the picture has no name.
+  platform::LabelPlaces names;
   const auto label = [&](int column, int row, const std::string& text) {
-    canvas.TextOut(column + 2, row < cy ? row - canvas.TextHeight("X") : row, text);
+    if (column < 0 || column > W || row < 0 || row > H) return;
+    const int wide = canvas.TextWidth(text), high = canvas.TextHeight(text);
+    const int x = std::clamp(column + 2, 0, std::max(0, W - wide)),
+              y = std::clamp(row < cy ? row - high : row, 0, std::max(0, H - high));
+    names.TextOut(canvas, x, y, text);
   };
   const auto labels = [&](const t3Dpoint& p, const std::string& text) {
     const tViewPlace pp = at(p);

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "analyses/bellcrank/bell_crank_design.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "platform/label_places.h"
 
 namespace {
 
@@ -35,6 +38,57 @@ double Span(double low, double high, double centre) {
 
 double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
+// A canvas on another on which no text stands over one written before: a view's names
+// and scale values that would meet an earlier text are left out, and a point's name goes
+// beside the texts it would cover.
+class tClearTexts : public platform::ClearTextCanvas {
+public:
+  explicit tClearTexts(platform::Canvas& target) : ClearTextCanvas(target) {}
+
+  void TextOut(int x, int y, const std::string& text) override {
+    const platform::CanvasRect box = BoxAt(x, y, text);
+    if (std::any_of(written_.begin(), written_.end(), [&](const platform::CanvasRect& w) { return Meet(box, w); }))
+      return;
+    Write(box, text);
+  }
+
+  // Beside the texts it would cover, or below them where beside runs past the picture;
+  // left out where neither stands whole inside it.
+  void Beside(int x, int y, const std::string& text) {
+    const platform::CanvasRect asked = BoxAt(x, y, text);
+    const int gap = TextWidth(" ");
+    for (const bool across : {true, false}) {
+      platform::CanvasRect box = asked;
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const platform::CanvasRect& w : written_) {
+          if (!Meet(box, w)) continue;
+          if (across) box.left = w.right + gap, box.right = box.left + asked.Width();
+          else box.top = w.bottom, box.bottom = box.top + asked.Height();
+          moved = true;
+        }
+      }
+      if (box.right <= Width() && box.bottom <= Height()) {
+        Write(box, text);
+        return;
+      }
+    }
+  }
+
+private:
+  static bool Meet(const platform::CanvasRect& a, const platform::CanvasRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+  platform::CanvasRect BoxAt(int x, int y, const std::string& text) {
+    return {x, y, x + TextWidth(text), y + TextHeight(text)};
+  }
+  void Write(const platform::CanvasRect& box, const std::string& text) {
+    written_.push_back(box);
+    ClearTextCanvas::TextOut(box.left, box.top, text);
+  }
+  std::vector<platform::CanvasRect> written_;
+};
+
 }  // namespace
 
 void tBellCrankDesign::ComputeViewBoxes() {
@@ -59,7 +113,8 @@ std::string tBellCrankDesign::MinMaxText() const {
          pair(MagMin.Z, MagMax.Z);
 }
 
-void tBellCrankDesign::DrawDesign(platform::Canvas& canvas) const {
+void tBellCrankDesign::DrawDesign(platform::Canvas& target) const {
+  tClearTexts canvas(target);
   const tCrankPoints& g = Static;
   const t3Dpoint P = Shown(g.P), Q = Shown(g.Q), M = Shown(g.M), W = Shown(g.W), V = Shown(g.V), U = Shown(g.U);
   const t3Dpoint s = CoordsOn ? Shown(S) : S, t = CoordsOn ? Shown(T) : T;
@@ -83,7 +138,22 @@ void tBellCrankDesign::DrawDesign(platform::Canvas& canvas) const {
     canvas.font.color = colour;
   };
   const auto line = [&](const t3Dpoint& a, const t3Dpoint& b) { unit.DrawLine3D(a, b, canvas); };
-  const auto label = [&](const t3Dpoint& p, const std::string& text) { unit.DrawPointLabel(p, 5, text, canvas); };
+  // Each point a circle and its name beside it in every view it falls in, the name kept
+  // whole inside the view's box.
+  const auto viewLabel = [&](tDrawingUnit::tView view, const t3Dpoint& p, const std::string& text) {
+    constexpr int size = 5;
+    const tBoxPixel at = unit.MapPoint(view, p);
+    if (!at.Inside) return;
+    canvas.Ellipse({at.Pixel.x - size, at.Pixel.y - size, at.Pixel.x + size, at.Pixel.y + size});
+    const tViewBox& box = unit.Box(view);
+    canvas.Beside(std::max(box.Left, std::min(at.Pixel.x + size, box.Left + box.Width - canvas.TextWidth(text) - 1)),
+                  std::max(box.Top, std::min(at.Pixel.y + size, box.Top + box.Height - canvas.TextHeight(text) - 1)),
+                  text);
+  };
+  const auto label = [&](const t3Dpoint& p, const std::string& text) {
+    for (const tDrawingUnit::tView view : kMainViews)
+      if (unit.IsOn(view)) viewLabel(view, p, text);
+  };
   const tCrankPoints d{Shown(Dynamic.U), Shown(Dynamic.V), Shown(Dynamic.P),
                        Shown(Dynamic.Q), Shown(Dynamic.M), Shown(Dynamic.W)};
 
@@ -145,7 +215,10 @@ void tBellCrankDesign::DrawDesign(platform::Canvas& canvas) const {
   mag.MagView = 0;
   unit.DefineMagView(mag, canvas);
   const auto magLine = [&](const t3Dpoint& a, const t3Dpoint& b) { unit.DrawMagLinePoints(a, b, canvas); };
-  const auto magLabel = [&](const t3Dpoint& p, const char* text) { unit.DrawMagPointLabel(p, 5, text, canvas); };
+  const auto magLabel = [&](const t3Dpoint& p, const char* text) {
+    viewLabel(tDrawingUnit::tView::Mag, p, text);
+    canvas.brush.color = platform::colors::White;
+  };
   pen(colour::Red, 3);
   magLine(M, P);
   magLabel(M, "M");

@@ -13,6 +13,7 @@
 #include "core/goal_solve.h"
 #include "geometry/display_options.h"
 #include "geometry/point_access.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 #include "suspension/solver_model.h"
 
@@ -330,9 +331,17 @@ void tOlderBellCrank::DrawBellCrank(platform::Canvas& canvas) const {
   const auto col = [&](const t3Dpoint& p) { return cx + static_cast<int>(std::lround(s * p.X)); };
   const auto lowRow = [&](const t3Dpoint& p) { return cy - static_cast<int>(std::lround(s * p.Z)); };
   const auto upRow = [&](const t3Dpoint& p) { return top + static_cast<int>(std::lround(s * p.Y)); };
+  // A point's name below and right of it, whole inside the picture; names of points that
+  // fall on one place stand side by side, and a point off the picture has no name.
+  platform::LabelPlaces names;
+  const auto nameAt = [&](const char* text, int x, int y) {
+    if (x < 0 || x > width || y < 0 || y > height) return;
+    names.TextOut(canvas, std::clamp(x, 0, std::max(0, width - canvas.TextWidth(text) - 1)),
+                  std::clamp(y, 0, std::max(0, height - canvas.TextHeight(text) - 1)), text);
+  };
   const auto label = [&](const char* text, const t3Dpoint& p) {
-    canvas.TextOut(col(p), lowRow(p), text);
-    canvas.TextOut(col(p), upRow(p), text);
+    nameAt(text, col(p), lowRow(p));
+    nameAt(text, col(p), upRow(p));
   };
   const auto segment = [&](const t3Dpoint& a, const t3Dpoint& b) {
     line(col(a), lowRow(a), col(b), lowRow(b));

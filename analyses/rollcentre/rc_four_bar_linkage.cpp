@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analyses/rollcentre/rc_vector.h"
 #include "core/formatting.h"
@@ -151,31 +152,73 @@ void tFourBarLinkage::DrawFourBar(platform::Canvas& canvas, int width, int heigh
     if (p.VFound) line(p.N, p.V);
   };
   linkage(Design, rc_colors::Black);
-  canvas.TextOut(2, 22, "StaticRC " + R10(Design.RC.Y) + R10(Design.RC.Z) + " (Clearnace1)");
   if (Closed) linkage(Shifted, rc_colors::Red);
-  canvas.TextOut(2, 42, Closed ? "DynamicRC" + R10(Solved.RC.Y) + R10(Solved.RC.Z) : NotClosed);
   const t3Dpoint &n = Shifted.N, &rc = Shifted.RC;
   canvas.pen = {rc_colors::Green, 1, platform::PenStyle::Dot};
   if (Closed) line(n, {rc.X, rc.Y - 4.0 * (n.Y - rc.Y), rc.Z - 4.0 * (n.Z - rc.Z), 0});
   canvas.pen = {};
-  const auto text = [&](int row, const char* label, const t3Dpoint& p, bool found = true) {
+
+  // The listing: the two roll centres, then each linkage's points and poles, then the two
+  // heights; one group under the other, a blank line between, as far as the box goes down
+  // and then in the next column.
+  std::vector<std::vector<std::string>> groups;
+  groups.push_back({"StaticRC " + R10(Design.RC.Y) + R10(Design.RC.Z) + " (Clearnace1)",
+                    Closed ? "DynamicRC" + R10(Solved.RC.Y) + R10(Solved.RC.Z) : NotClosed});
+  const auto text = [](const char* label, const t3Dpoint& p, bool found = true) {
     const double mark = -99.0;
-    canvas.TextOut(2, row,
-                   std::string(label) + ResultText10(found ? p.X : mark) + ResultText10(found ? p.Y : mark) +
-                       ResultText10(found ? p.Z : mark));
+    return std::string(label) + ResultText10(found ? p.X : mark) + ResultText10(found ? p.Y : mark) +
+           ResultText10(found ? p.Z : mark);
   };
-  const auto rows = [&](int top, const tFourBarPoints& p, const char* const names[10]) {
+  const auto rows = [&](const tFourBarPoints& p, const char* const names[10]) {
     const t3Dpoint* points[] = {&p.A, &p.B, &p.D, &p.E, &p.S, &p.T, &p.N, &p.RC};
-    for (int k = 0; k < 8; ++k) text(top + 20 * k, names[k], *points[k]);
-    text(top + 180, names[8], p.H, p.HFound);
-    text(top + 200, names[9], p.V, p.VFound);
+    std::vector<std::string> points8;
+    for (int k = 0; k < 8; ++k) points8.push_back(text(names[k], *points[k]));
+    groups.push_back(std::move(points8));
+    groups.push_back({text(names[8], p.H, p.HFound), text(names[9], p.V, p.VFound)});
   };
   const char* const staticNames[] = {"StaticA ", "StaticB ", "StaticD ", "StaticE ", "StaticS ",
                                      "StaticT ", "StaticN ", "Stat-RC ", "St-H IC ", "St-V IC "};
   const char* const solvedNames[] = {"DynMoveA", "DynMoveB", "DynMoveD", "DynMoveE", "DynMoveS",
                                      "DynMoveT", "DynMoveN", "DynMo-RC", "D-M-H IC", "D-M-V IC"};
-  rows(102, Design, staticNames);
-  rows(402, Shifted, solvedNames);
-  canvas.TextOut(2, 642, "Tproject" + ResultText10(Tproject));
-  canvas.TextOut(2, 662, "Roll Cen" + ResultText10(RollCen));
+  rows(Design, staticNames);
+  rows(Shifted, solvedNames);
+  groups.push_back({"Tproject" + ResultText10(Tproject), "Roll Cen" + ResultText10(RollCen)});
+  DrawListing(canvas, groups, width, height);
+}
+
+void tFourBarLinkage::DrawListing(platform::Canvas& canvas, const std::vector<std::vector<std::string>>& groups,
+                                  int width, int height) {
+  const int lineHeight = canvas.TextHeight("Ag"), step = lineHeight + 2, margin = 2;
+  // The first line stands under the view's caption.
+  const int top = margin + lineHeight + 4;
+  const int gap = canvas.TextWidth("    ");
+  struct tPlaced {
+    int x, y;
+    const std::string* text;
+  };
+  // The lines laid down the box and on in the next column, a blank line between groups
+  // where asked; what finds no room is left out.
+  const auto lay = [&](bool blankLines, std::vector<tPlaced>& placed) {
+    placed.clear();
+    int x = margin, y = top, columnWidth = 0;
+    for (const std::vector<std::string>& group : groups) {
+      if (blankLines && y > top) y += step;
+      for (const std::string& line : group) {
+        if (y + lineHeight > height && y > top) {
+          x += columnWidth + gap;
+          y = top;
+          columnWidth = 0;
+        }
+        const int wide = canvas.TextWidth(line);
+        if (x + wide > width - margin || y + lineHeight > height) return false;
+        placed.push_back({x, y, &line});
+        columnWidth = std::max(columnWidth, wide);
+        y += step;
+      }
+    }
+    return true;
+  };
+  std::vector<tPlaced> placed;
+  if (!lay(true, placed)) lay(false, placed);
+  for (const tPlaced& line : placed) canvas.TextOut(line.x, line.y, *line.text);
 }

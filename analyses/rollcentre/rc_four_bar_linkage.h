@@ -9,6 +9,7 @@
 // A pole whose lines do not cross is not found: it reads "N/A" and nothing is drawn from it.
 
 #include <string>
+#include <vector>
 
 #include "core/drawing_unit.h"
 #include "core/point3d.h"
@@ -62,4 +63,8 @@ struct tFourBarLinkage {
   void Aim(int item);
   static const t3Dpoint& Pick(const tFourBarPoints& p, int item);
   void DrawFourBar(platform::Canvas& canvas, int width, int height);
+  // Lays groups of lines down the box and on across it in columns; what finds no room in
+  // the box is left out whole.
+  static void DrawListing(platform::Canvas& canvas, const std::vector<std::vector<std::string>>& groups, int width,
+                          int height);
 };

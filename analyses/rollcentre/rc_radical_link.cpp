@@ -9,6 +9,7 @@
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 #include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
@@ -122,6 +123,8 @@ void tRadicalLink::Draw(platform::Canvas& canvas, int width, int height) const {
     canvas.MoveTo(from.x, from.y);
     canvas.LineTo(to.x, to.y);
   };
+  // Letters of points that fall on one place stand side by side.
+  platform::LabelPlaces letterPlaces;
   for (const tRadicalSide& s : Sides) {
     const tRadicalPoints &d = s.Design, &p = s.Present;
     const std::pair<const char*, const t3Dpoint*> letters[] = {{"P", &p.P}, {"Q", &p.Q}, {"M", &p.M}, {"W", &p.W},
@@ -131,7 +134,7 @@ void tRadicalLink::Draw(platform::Canvas& canvas, int width, int height) const {
       if ((point == &p.U || point == &p.V) && !s.HaveSpring) continue;
       if (point == &p.N && !HaveN) continue;
       const platform::CanvasPoint c = at(*point);
-      canvas.TextOut(c.x, c.y, letter);
+      letterPlaces.TextOut(canvas, c.x, c.y, letter);
     }
     const platform::Color black = rc_colors::Black;
     for (const auto& [a, b] : {std::pair{&d.P, &d.Q}, {&d.P, &d.M}, {&d.Q, &d.M}, {&d.M, &d.W}}) line(*a, *b, black, 1);

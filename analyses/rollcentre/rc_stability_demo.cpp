@@ -227,17 +227,38 @@ void tStabilityDemo::DrawStabilityPlot(platform::Canvas& canvas, int width, int 
   canvas.pen = {platform::colors::Black, 3};
   canvas.MoveTo(std::min(x1, x2), y0);
   canvas.LineTo(std::max(x1, x2), y0);
-  canvas.TextOut(std::min(x1, x2) + 70, y0 - h, "Change in");
-  canvas.TextOut(std::min(x1, x2) + 70, y0, "Moment Arm");
   const double range = Run.MaximumRide - Run.MinimumRide;
   const double factor = range > 0.0 ? y0 * BarScale / range : y0 * BarScale;
   canvas.pen = {Red, 1};
   canvas.brush = {Red};
+  const int barWidth = 50;
+  int highest = y0 - h;  // the top of the bars and their values
   for (int k = 0; k < 2; ++k) {
     const int end = y0 - RoundPixel(factor * Side[k].Change);
-    const int from = k == 0 ? std::min(x1, x2) : std::max(x1, x2) - 50;
-    canvas.Rectangle({from, std::min(y0, end), from + 50, std::max(y0, end) + 1});
-    canvas.TextOut(from, Side[k].Change >= 0.0 ? end - h : end + 2, Side[k].ChangeText);
+    const int from = k == 0 ? std::min(x1, x2) : std::max(x1, x2) - barWidth;
+    canvas.Rectangle({from, std::min(y0, end), from + barWidth, std::max(y0, end) + 1});
+    const int valueRow = Side[k].Change >= 0.0 ? end - h : end + 2;
+    canvas.TextOut(from, valueRow, Side[k].ChangeText);
+    highest = std::min({highest, valueRow, end});
+  }
+  // The caption between the bars, on the line, where it fits between them and their
+  // values; above them otherwise.
+  const std::string caption[] = {"Change in", "Moment Arm"};
+  const int captionWidth = std::max(canvas.TextWidth(caption[0]), canvas.TextWidth(caption[1]));
+  const int gap = canvas.TextWidth(" ");
+  int barValuesWidth = 0;
+  for (const tStabilitySide& side : Side) barValuesWidth = std::max(barValuesWidth, canvas.TextWidth(side.ChangeText));
+  const int betweenLeft = std::min(x1, x2) + std::max(barWidth, barValuesWidth) + gap,
+            betweenRight = std::max(x1, x2) - barWidth - gap;
+  canvas.brush = {};
+  if (betweenRight - betweenLeft >= captionWidth) {
+    const int x = std::max(betweenLeft, std::min(std::min(x1, x2) + 70, betweenRight - captionWidth));
+    canvas.TextOut(x, y0 - h, caption[0]);
+    canvas.TextOut(x, y0, caption[1]);
+  } else {
+    const int x = (x1 + x2 - captionWidth) / 2, y = std::max(0, highest - 2 * h);
+    canvas.TextOut(x, y, caption[0]);
+    canvas.TextOut(x, y + h, caption[1]);
   }
   // The texts.
   canvas.brush = {platform::colors::White, platform::BrushStyle::Clear};

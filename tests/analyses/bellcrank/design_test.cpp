@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -310,12 +311,20 @@ TEST(CrankDesign, ViewsLabelTheAxisEndOnAndTheMissingSolution) {
     return places;
   };
   {
-    // No solution yet: S and T are labelled where they are, at the global origin.
+    // No solution yet: S and T are labelled where they are, at the global origin, the
+    // two names side by side in each view.
     platform::RecordingCanvas canvas(1000, 600);
     design->DrawDesign(canvas);
-    const auto s = placesOf(canvas, "S");
-    EXPECT_EQ(s.size(), 3u);
-    EXPECT_EQ(s, placesOf(canvas, "T"));
+    const auto s = placesOf(canvas, "S"), t = placesOf(canvas, "T");
+    ASSERT_EQ(s.size(), 3u);
+    ASSERT_EQ(t.size(), 3u);
+    for (std::size_t k = 0; k < s.size(); ++k) {
+      int sx = 0, sy = 0, tx = 0, ty = 0;
+      ASSERT_EQ(std::sscanf(s[k].c_str(), "TextOut %d,%d", &sx, &sy), 2) << s[k];
+      ASSERT_EQ(std::sscanf(t[k].c_str(), "TextOut %d,%d", &tx, &ty), 2) << t[k];
+      EXPECT_EQ(ty, sy) << k;
+      EXPECT_GE(tx, sx + canvas.TextWidth("S")) << k;
+    }
     EXPECT_NE(s, placesOf(canvas, "P"));
   }
   // The axis runs along the plane's normal: seen end-on, both names at each end.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <QApplication>
 
 #include "analyses/rollcentre/forms/four_bar_linkage_form.h"
@@ -104,6 +105,56 @@ TEST(FourBarLinkage, ParallelArmsGiveNoPolesAndNoRollCentre) {
   const std::string na = ResultText10(-99.0);
   EXPECT_THAT(canvas.Texts(), ::testing::Contains("D-M-H IC" + na + na + na));
   EXPECT_THAT(canvas.Texts(), ::testing::Contains(::testing::StartsWith("Roll Cen")));
+}
+
+// The texts of a drawing with the boxes they take on the recording canvas.
+std::vector<std::pair<std::string, platform::CanvasRect>> TextBoxes(platform::RecordingCanvas& canvas) {
+  std::vector<std::pair<std::string, platform::CanvasRect>> boxes;
+  const std::vector<std::string> texts = canvas.Texts(), calls = canvas.CallsOf("TextOut");
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    int x = 0, y = 0;
+    EXPECT_EQ(std::sscanf(calls[k].c_str(), "TextOut %d,%d", &x, &y), 2) << calls[k];
+    boxes.push_back({texts[k], {x, y, x + canvas.TextWidth(texts[k]), y + canvas.TextHeight(texts[k])}});
+  }
+  return boxes;
+}
+
+TEST(FourBarLinkage, TheListingStandsWholeInsideItsBoxAndClearOfItselfAtEverySize) {
+  tSolvedTestCar car;
+  car.Compute(1.0, 1.0);
+  tFourBarLinkage f;
+  f.ComputeFourBar(car.g());
+  constexpr std::size_t kListed = 24;  // the two roll centres, ten rows each linkage, the two heights
+  struct tCase {
+    int Width, Height;
+    bool Whole;      // every line of the listing shows
+    bool OneColumn;  // all down the left edge
+  };
+  const tCase cases[] = {
+      {640, 700, true, true}, {691, 201, true, false}, {609, 201, true, false}, {300, 90, false, true}};
+  for (const tCase& c : cases) {
+    platform::RecordingCanvas canvas(c.Width, c.Height);
+    f.DrawFourBar(canvas, c.Width, c.Height);
+    const auto boxes = TextBoxes(canvas);
+    std::size_t listed = 0;
+    bool oneColumn = true;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const auto& [text, box] = boxes[i];
+      EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= c.Width && box.bottom <= c.Height)
+          << c.Width << "x" << c.Height << " '" << text << "' cut";
+      for (std::size_t j = 0; j < i; ++j) {
+        const platform::CanvasRect& o = boxes[j].second;
+        EXPECT_FALSE(box.left < o.right && o.left < box.right && box.top < o.bottom && o.top < box.bottom)
+            << c.Width << "x" << c.Height << " '" << text << "' over '" << boxes[j].first << "'";
+      }
+      if (text == "Static") continue;  // the view's caption
+      ++listed;
+      oneColumn = oneColumn && box.left == 2;
+    }
+    EXPECT_GT(listed, 0u) << c.Width << "x" << c.Height;
+    EXPECT_EQ(listed == kListed, c.Whole) << c.Width << "x" << c.Height << ": " << listed << " lines";
+    EXPECT_EQ(oneColumn, c.OneColumn) << c.Width << "x" << c.Height;
+  }
 }
 
 TEST(FourBarLinkageForm, ItsMenuItemOpensItWithItsNoticeAndMatchAndAimMoveTheSolvedLinkage) {

@@ -4,6 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 #include <QApplication>
 
 #include "analyses/rollcentre/forms/rollcentre_forms_install.h"
@@ -12,6 +17,7 @@
 #include "core/data_array.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/analysis_menu/menu_commands.h"
+#include "platform/recording_canvas.h"
 #include "platform/scripted_messages.h"
 #include "tests/analyses/rollcentre/rollcentre_fixtures.h"
 #include "tests/support/form_driver.h"
@@ -39,6 +45,15 @@ TSuspensionGeometryRecord Sweep(double from, double to) {
     StoreVector(g, {{0, ride}, {1, 0.0}, {2, 0.0}, {73, 3.0 + 0.2 * ride}, {74, 3.0 + 0.2 * ride}});
   }
   return g;
+}
+
+// The test car swept in pure ride from -2 to 2.
+void SweepRide(tSolvedTestCar& car) {
+  car.g().Ride_Start = -2.0, car.g().Ride_Finish = 2.0, car.g().Ride_Delta = 0.2;
+  car.g().Roll_Value = car.g().Steer_Value = 0.0;
+  tComputeRequest request;
+  request.nCompute = 2;
+  car.unit.ComputeSuspension(request);
 }
 
 TEST(StabilityDemo, TheRunIsFoundWhicheverWayTheSweepWasStored) {
@@ -129,11 +144,7 @@ TEST(StabilityDemo, TheOptionsChooseEachSidesRow) {
 
 TEST(StabilityDemo, OnTheSweptTestCarTheZeroRowHasNoChangeAndTheRollCentreOnTheCentreline) {
   tSolvedTestCar car;
-  car.g().Ride_Start = -2.0, car.g().Ride_Finish = 2.0, car.g().Ride_Delta = 0.2;
-  car.g().Roll_Value = car.g().Steer_Value = 0.0;
-  tComputeRequest request;
-  request.nCompute = 2;
-  car.unit.ComputeSuspension(request);
+  SweepRide(car);
   platform::ScopedScriptedMessages messages;
   tStabilityDemo d;
   ASSERT_TRUE(d.FindRideRun(car.g()));
@@ -150,6 +161,49 @@ TEST(StabilityDemo, OnTheSweptTestCarTheZeroRowHasNoChangeAndTheRollCentreOnTheC
   EXPECT_NEAR(d.Side[0].Change, d.Side[1].Change, 1e-6);
   EXPECT_NEAR(d.KinematicY, 0.0, 1e-6);
   EXPECT_TRUE(messages->Messages().empty());
+}
+
+TEST(StabilityDemo, TheChangeCaptionStandsBetweenTheBarsWhereItFitsAndAboveThemWhereNot) {
+  tSolvedTestCar car;
+  SweepRide(car);
+  platform::ScopedScriptedMessages messages;
+  tStabilityDemo d;
+  ASSERT_TRUE(d.FindRideRun(car.g()));
+  // Bars close together at the fitted scale, far apart when magnified; up the sweep the
+  // bars rise, at its middle they stand at the line.
+  struct tCase {
+    double Scale;
+    int Row;
+    bool Between;
+  };
+  const tCase cases[] = {{100.0, d.SliderStart(), false}, {100.0, 0, false}, {1000.0, d.SliderStart(), true}};
+  for (const tCase& c : cases) {
+    d.Scale = c.Scale;
+    d.ChoosePoints(c.Row);
+    platform::RecordingCanvas canvas(600, 220);
+    d.DrawStabilityPlot(canvas, 600, 220);
+    std::map<std::string, std::vector<platform::CanvasRect>> boxes;
+    for (const std::string& call : canvas.CallsOf("TextOut")) {
+      int x = 0, y = 0;
+      char text[64] = {};
+      ASSERT_EQ(std::sscanf(call.c_str(), "TextOut %d,%d '%63[^']'", &x, &y, text), 3) << call;
+      boxes[text].push_back({x, y, x + canvas.TextWidth(text), y + canvas.TextHeight(text)});
+    }
+    const std::string at = "scale " + std::to_string(c.Scale) + " row " + std::to_string(c.Row);
+    ASSERT_EQ(boxes["Change in"].size(), 1u) << at;
+    ASSERT_EQ(boxes["Moment Arm"].size(), 1u) << at;
+    const platform::CanvasRect caption{boxes["Change in"][0].left, boxes["Change in"][0].top,
+                                       std::max(boxes["Change in"][0].right, boxes["Moment Arm"][0].right),
+                                       boxes["Moment Arm"][0].bottom};
+    EXPECT_TRUE(caption.left >= 0 && caption.top >= 0 && caption.right <= 600) << at;
+    for (const tStabilitySide& side : d.Side)
+      for (const platform::CanvasRect& value : boxes[side.ChangeText]) {
+        EXPECT_FALSE(caption.left < value.right && value.left < caption.right && caption.top < value.bottom &&
+                     value.top < caption.bottom)
+            << at << ": the caption meets " << side.ChangeText;
+        EXPECT_EQ(caption.bottom <= value.top, !c.Between) << at;
+      }
+  }
 }
 
 TEST(StabilityDemoForm, ItsMenuItemOpensItOnTheZeroRowAndWithoutARunTheSliderIsOff) {
