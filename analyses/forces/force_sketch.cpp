@@ -15,14 +15,26 @@ int PixelRound(double value) {
   return static_cast<int>(std::nearbyint(std::clamp(value, -1.0e6, 1.0e6)));
 }
 
-void DrawForceViewFrame(platform::Canvas& canvas, const std::string& name) {
+void DrawForceViewFrame(platform::Canvas& canvas, const std::string& name, const std::string& leftEnd,
+                        const std::string& rightEnd) {
+  const int w = canvas.Width(), h = canvas.Height(), textHeight = canvas.TextHeight("X");
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   canvas.pen = {};
-  canvas.Rectangle({0, 0, canvas.Width(), canvas.Height()});
-  canvas.brush = {force_colors::Yellow, platform::BrushStyle::Solid};
-  canvas.Rectangle({0, 0, canvas.TextWidth(name) + 8, canvas.TextHeight("X") + 4});
-  canvas.TextOut(2, 2, name);
-  canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  canvas.Rectangle({0, 0, w, h});
+  const auto fits = [&](const std::string& text) { return canvas.TextWidth(text) + 4 <= w; };
+  std::string title = name;
+  if (!fits(title)) title = title.substr(title.find_last_of("/\\") + 1);
+  const bool titled = textHeight + 4 <= h && fits(title);
+  if (titled) {
+    canvas.brush = {force_colors::Yellow, platform::BrushStyle::Solid};
+    canvas.Rectangle({0, 0, canvas.TextWidth(title) + 8, textHeight + 4});
+    canvas.TextOut(2, 2, title);
+    canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
+  }
+  const int endsRow = h - textHeight - 2;
+  if (endsRow < (titled ? textHeight + 4 : 2) || canvas.TextWidth(leftEnd + " " + rightEnd) + 4 > w) return;
+  canvas.TextOut(2, endsRow, leftEnd);
+  canvas.TextOut(w - canvas.TextWidth(rightEnd) - 2, endsRow, rightEnd);
 }
 
 tForceSketch::tForceSketch(platform::Canvas& canvas, const tSketchRules& rules, double scale, int x0, int y0)

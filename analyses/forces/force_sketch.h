@@ -5,6 +5,8 @@
 // torque about the centre of gravity as a band of degrees. A view without a usable scale
 // draws nothing scaled; no pixel is made from a value that is not a number.
 
+#include <string>
+
 #include "jigs/jig_drawing_style.h"
 #include "platform/canvas.h"
 
@@ -59,5 +61,9 @@ inline constexpr platform::Color Yellow = platform::ColorFromValue(0x00FFFF);
 // a number, or is beyond any screen, is held at the edge of what a canvas can take.
 int PixelRound(double value);
 
-// The white box with its frame and the file's name in a yellow box at the top left.
-void DrawForceViewFrame(platform::Canvas& canvas, const std::string& name);
+// The white box with its frame, the file's name in a yellow box at the top left and the
+// two ends' names at the bottom corners. Each text is written only where it stands whole
+// in the box: the file's name without its folder where the whole path is too wide, the
+// ends' names only where the box has a line for them below the name's box.
+void DrawForceViewFrame(platform::Canvas& canvas, const std::string& name, const std::string& leftEnd,
+                        const std::string& rightEnd);

@@ -18,10 +18,7 @@ constexpr tSketchRules kRearRules{1, 1, force_colors::Green, 2.0, 0.002, 1};
 void tLinkForces::Draw(platform::Canvas& canvas) const {
   if (!DoubleAarm) return;
   const int w = canvas.Width(), h = canvas.Height();
-  DrawForceViewFrame(canvas, Record.Suspension_File_Name);
-  const int textHeight = canvas.TextHeight("X");
-  canvas.TextOut(2, h - textHeight - 2, "Left");
-  canvas.TextOut(w - canvas.TextWidth("Right") - 2, h - textHeight - 2, "Right");
+  DrawForceViewFrame(canvas, Record.Suspension_File_Name, "Left", "Right");
   const double trackR = Record.Track_Loaded, trackL = Record.Track_Unload;
   // Without a track there is no scale: the picture keeps only its frame.
   if (!(std::fabs(trackR) > 1e-9) || !std::isfinite(trackR)) {

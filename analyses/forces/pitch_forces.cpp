@@ -110,10 +110,7 @@ void tPitchForces::Balance(int side) {
 void tPitchForces::Draw(platform::Canvas& canvas) const {
   if (!DoubleAarm) return;
   const int w = canvas.Width(), h = canvas.Height();
-  DrawForceViewFrame(canvas, Record.Suspension_File_Name);
-  const int textHeight = canvas.TextHeight("X");
-  canvas.TextOut(2, h - textHeight - 2, "Rear");
-  canvas.TextOut(w - canvas.TextWidth("Front") - 2, h - textHeight - 2, "Front");
+  DrawForceViewFrame(canvas, Record.Suspension_File_Name, "Rear", "Front");
   const double base = Record.Wheelbase;
   // Without a wheelbase there is no scale: the picture keeps only its frame.
   if (!(std::fabs(base) > 1e-9) || !std::isfinite(base)) {

@@ -7,6 +7,7 @@
 
 #include "body/values_store.h"
 #include "core/formatting.h"
+#include "core/scale_steps.h"
 #include "core/geometry_math.h"
 #include "core/trace.h"
 #include "platform/messages.h"
@@ -29,6 +30,19 @@ constexpr int kMaxSideSteps = 29;
 std::string T10(double v) { return RealToText10(v); }
 std::string T15(double v) { return RealToText15(v); }
 double Made(double v) { return std::isfinite(v) ? v : kMark; }
+
+// The travel axis of a load panel `width` pixels wide: its steps chosen from the range as
+// an automatic step chooses them, and labelled only where a value's label, centred on
+// its line, stands whole inside the panel.
+tDataAxis TravelAxis(double min, double max, int width, platform::Canvas& canvas) {
+  tDataAxis axis{min, max, min, max, 1.0};
+  double lowest = min, highest = max;
+  GetDataScale(false, lowest, min, max, highest, axis.Delta);
+  const double margin = (canvas.TextWidth("-000.00") / 2 + 1) * (max - min) / std::max(width, 1);
+  axis.MinScale = std::ceil((min + margin) / axis.Delta) * axis.Delta;
+  axis.MaxScale = std::floor((max - margin) / axis.Delta) * axis.Delta;
+  return axis;
+}
 
 const char* const kMemberControl[] = {"Spring", "Damper", "Second"};
 const char* const kSideWord[] = {"Right", "Left"};
@@ -621,8 +635,8 @@ void tTireLoadsAnalysis::DrawLoads(int side, bool solvePlot, platform::Canvas& c
   // A range of no width (no member at all) is drawn one unit wide about its value.
   if (!(xMax > xMin)) xMin -= 1, xMax += 1;
   if (!(yMax > yMin)) yMin -= 1, yMax += 1;
-  const tDataAxis x{xMin, xMax, xMin, xMax, -1}, y{yMin, yMax, yMin, yMax, -1};
-  drawing_.SetDataScales(1, "Loads", TicksInsideBox(x, width, canvas), y, y, "Load2", y, "Load3", 1, right ? "Right Tire Loads" : "Left Tire Loads",
+  const tDataAxis x = TravelAxis(xMin, xMax, width, canvas), y{yMin, yMax, yMin, yMax, -1};
+  drawing_.SetDataScales(1, "Loads", x, y, y, "Load2", y, "Load3", 1, right ? "Right Tire Loads" : "Left Tire Loads",
                          width, height, canvas);
   const auto pen = [&](platform::Color color, int w, platform::PenStyle style = platform::PenStyle::Solid) {
     canvas.pen = {color, w, style};

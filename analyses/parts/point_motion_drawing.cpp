@@ -2,6 +2,10 @@
 // its labelled points, a fuchsia line from every point to where its movement ends, and
 // the reference paths.
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "analyses/parts/part_display_common.h"
 #include "analyses/parts/point_motion.h"
 #include "core/drawing_unit.h"
@@ -16,12 +20,61 @@ using namespace part_display;
 constexpr platform::Color kNavy{0, 0, 128}, kLime{0, 255, 0}, kFuchsia{255, 0, 255};
 constexpr int kLabelSize = 5, kReferenceMarker = 7, kReferenceStatic = 7;
 
+// Where the point names of one view stand: at the place asked, or, where that would meet
+// a name written before (touching it side by side counts), at the nearest place beside,
+// above or below a written name that meets none; each stands whole inside the picture,
+// and a name with no such place is left out.
+class tNamePlaces {
+public:
+  void TextOut(platform::Canvas& c, int x, int y, const std::string& text) {
+    const int w = c.TextWidth(text), h = c.TextHeight(text), gap = c.TextWidth(" ");
+    const auto inside = [&](int left, int top) {
+      return platform::CanvasRect{std::clamp(left, 0, std::max(0, c.Width() - w)),
+                                  std::clamp(top, 0, std::max(0, c.Height() - h)), 0, 0};
+    };
+    std::vector<platform::CanvasRect> tries{inside(x, y)};
+    for (const platform::CanvasRect& other : placed_)
+      for (const auto& [left, top] : {std::pair{other.right + gap, y}, {other.left - gap - w, y},
+                                      {x, other.bottom + 1}, {x, other.top - 1 - h}})
+        tries.push_back(inside(left, top));
+    const platform::CanvasRect* best = nullptr;
+    long nearest = 0;
+    for (platform::CanvasRect& box : tries) {
+      box.right = box.left + w, box.bottom = box.top + h;
+      if (box.right > c.Width() || box.bottom > c.Height()) continue;
+      if (std::any_of(placed_.begin(), placed_.end(), [&](const platform::CanvasRect& o) { return Meet(box, o); }))
+        continue;
+      const long distance = std::labs(box.left - x) + std::labs(box.top - y);
+      if (!best || distance < nearest) best = &box, nearest = distance;
+    }
+    if (!best) return;
+    placed_.push_back(*best);
+    c.TextOut(best->left, best->top, text);
+  }
+
+private:
+  static bool Meet(const platform::CanvasRect& a, const platform::CanvasRect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top < b.bottom - 1 && b.top < a.bottom - 1;
+  }
+  std::vector<platform::CanvasRect> placed_;
+};
+
 class tMotionPainter {
 public:
   tMotionPainter(const tPointMotion& m, const tDrawingUnit& unit, platform::Canvas& c) : m_(m), unit_(unit), c_(c) {}
 
   void Group(platform::Color color) { SetPen(c_, color, 1), c_.font.color = color, color_ = color; }
-  void Label(int i, const std::string& text) const { unit_.DrawPointLabel(m_.StaticPoints[i], kLabelSize, text, c_); }
+  // The point's circle and its name, placed clear of the names written before.
+  void Label(int i, const std::string& text) {
+    const t3Dpoint& point = m_.StaticPoints[i];
+    unit_.DrawPointLabel(point, kLabelSize, "", c_);
+    using enum tDrawingUnit::tView;
+    for (const tDrawingUnit::tView view : {Plan, Rear, Side}) {
+      if (!unit_.IsOn(view)) continue;
+      const tBoxPixel at = unit_.MapPoint(view, point);
+      if (at.Inside) names_.TextOut(c_, at.Pixel.x + kLabelSize, at.Pixel.y + kLabelSize, text);
+    }
+  }
   void Line(int i, int k) const { unit_.DrawLine3D(m_.StaticPoints[i], m_.StaticPoints[k], c_); }
   void Move(int i) const {
     if (!m_.Moved) return;
@@ -46,6 +99,7 @@ private:
   const tDrawingUnit& unit_;
   platform::Canvas& c_;
   platform::Color color_ = kBlack;
+  tNamePlaces names_;
 };
 
 void DrawReferencePaths(const tPointMotion& m, const tDrawingUnit& unit, platform::Canvas& c) {

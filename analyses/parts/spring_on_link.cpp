@@ -87,6 +87,25 @@ std::array<std::string, 2> SpringOnLinkDetails(const TSuspensionGeometryRecord& 
           Details("Dynamic points: " + g.Dynamic_Text, s.Current)};
 }
 
+namespace {
+
+// The file's name, or its name without the folder where the path is too wide, on the
+// magnified box's second line in the title's colour.
+void WriteTitle(const tDrawingUnit& unit, const std::string& name, platform::Canvas& c) {
+  const tViewBox& box = unit.MagBox;
+  std::string title = name;
+  if (c.TextWidth(title) + 6 > box.Width) title = title.substr(title.find_last_of("/\\") + 1);
+  if (c.TextWidth(title) + 6 > box.Width || 2 * unit.TextHeight + 8 > box.Height) return;
+  const platform::Pen pen = c.pen;
+  const platform::Font font = c.font;
+  unit.SetViewColor(1, c);
+  c.TextOut(box.Left + 3, box.Top + unit.TextHeight + 6, title);
+  c.pen = pen;
+  c.font = font;
+}
+
+}  // namespace
+
 void DrawSpringOnLink(const TSuspensionGeometryRecord& g, const tSpringOnLink& s, double multiple,
                       platform::Canvas& c) {
   using namespace spring_link_detail;
@@ -95,7 +114,7 @@ void DrawSpringOnLink(const TSuspensionGeometryRecord& g, const tSpringOnLink& s
   tDrawingUnit unit;
   unit.Init(g.Metric_Units);
   tViewLayout layout;
-  layout.Caption = g.Suspension_File_Name;
+  // The title is written below the magnified box's name, where it has a line of its own.
   layout.X0 = s.Static.OnLink.X, layout.Y0 = s.Static.OnLink.Y, layout.Z0 = s.Static.OnLink.Z;
   layout.SpanWidth = layout.SpanHeight = g.Track_Loaded;
   layout.ScalePercent = multiple;
@@ -103,11 +122,20 @@ void DrawSpringOnLink(const TSuspensionGeometryRecord& g, const tSpringOnLink& s
   layout.Area = {0, 0, c.Width(), c.Height()};
   unit.DefineFourViews(layout, c);
   const platform::Font font = c.font;
-  c.font.color = kRed;
-  c.TextOut(2, 2, "Red is the static position");
-  c.font.color = kBlack;
-  c.TextOut(2, 22, "Black is current dynamic position");
-  c.TextOut(2, 42, "Ride height" + R10(s.Ride));
+  WriteTitle(unit, g.Suspension_File_Name, c);
+  // The legend stands in the plan view below its name and above its "Rear", each line
+  // where it fits whole.
+  const tViewBox& plan = unit.PlanBox;
+  const int line = unit.TextHeight + 2, last = plan.Top + plan.Height - 2 * unit.TextHeight - 6;
+  int y = plan.Top + unit.TextHeight + 6;
+  for (const auto& [text, color] : {std::pair{std::string("Red is the static position"), kRed},
+                                    {std::string("Black is current dynamic position"), kBlack},
+                                    {"Ride height" + R10(s.Ride), kBlack}}) {
+    if (y > last || c.TextWidth(text) + 4 > plan.Width) continue;
+    c.font.color = color;
+    c.TextOut(plan.Left + 2, y, text);
+    y += line;
+  }
   c.font = font;
   const bool closed = s.NotClosed.empty();
   if (closed) unit.DrawTire3D({s.Contact, s.RightSide, s.Camber, s.ToeSteer, s.TireDiameter, s.RimWidth, true}, c);

@@ -259,3 +259,23 @@ TEST(LinkForces, AnArrowWithoutLengthDrawsNothingAndLeavesThePolygon) {
   EXPECT_EQ(sketch.PolygonEnd().x, start.x + 100);
   EXPECT_EQ(sketch.PolygonEnd().y, start.y);
 }
+
+TEST(ForceViewFrame, WritesEachTextOnlyWhereItStandsWhole) {
+  using V = std::vector<std::string>;
+  // The recording canvas' texts are 6 pixels a character and 13 a line.
+  const struct {
+    int Width, Height;
+    V Texts;
+  } cases[] = {
+      {400, 100, {"/cars/Demo.gem", "Left", "Right"}},
+      {400, 1, {}},                      // the drawing box before the form is enlarged
+      {400, 25, {"/cars/Demo.gem"}},     // no line below the name's box
+      {70, 100, {"Demo.gem", "Left", "Right"}},  // the path too wide: its file's name
+      {30, 100, {}},
+  };
+  for (const auto& each : cases) {
+    platform::RecordingCanvas canvas(each.Width, each.Height);
+    DrawForceViewFrame(canvas, "/cars/Demo.gem", "Left", "Right");
+    EXPECT_EQ(canvas.Texts(), each.Texts) << each.Width << "x" << each.Height;
+  }
+}
