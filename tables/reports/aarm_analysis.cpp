@@ -182,7 +182,7 @@ void DrawAarmGraphic(const tFlatArm& arm, double trackLoaded, const std::string&
   canvas.pen = {};
   canvas.FillRect({0, 0, W, H});
   const int h = canvas.TextHeight("X");
-  DrawNote(canvas, 0, 0, fileName, 2);
+  DrawFileNote(canvas, 0, 0, W, fileName, 2);
   if (!arm.Drawn) return;
   const tAarmTriangle& t = arm.Triangle;
   canvas.brush = {platform::colors::White};

@@ -95,7 +95,7 @@ void DrawDraglinkViews(const tDraglinkAnalysis& analysis, platform::Canvas& canv
   canvas.FillRect({0, 0, W, H});
   canvas.font.color = platform::colors::Black;
   const int th = canvas.TextHeight("X");
-  DrawNote(canvas, 0, 0, g.Suspension_File_Name, 2);
+  DrawFileNote(canvas, 0, 0, W, g.Suspension_File_Name, 2);
   canvas.TextOut(2, th + 6, "Left");
   canvas.TextOut(W - 2 - canvas.TextWidth("Right"), th + 6, "Right");
   if (!analysis.Loaded()) return;

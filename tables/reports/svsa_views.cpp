@@ -12,6 +12,7 @@
 #include "geometry/geometry_unit.h"
 #include "platform/label_places.h"
 #include "tables/reports/paint_messages.h"
+#include "tables/reports/report_drawing.h"
 #include "tables/reports/report_reading.h"
 
 namespace {
@@ -243,10 +244,13 @@ void tSvsaPicture::Frame() {
     c.MoveTo(Cx, 0);
     c.LineTo(Cx, Hd);
   }
-  const std::string& name = g_.Suspension_File_Name;
+  // The file name left of the side's title, which starts two thirds of the way across.
+  const std::string name = FileNameThatFits(c, g_.Suspension_File_Name, (4 * Cx) / 3 - c.TextWidth(" "), 4);
   c.brush.color = kYellow;
-  c.Rectangle({0, 0, c.TextWidth(name) + 8, TH + 4});
-  c.TextOut(4, 4, name);
+  if (!name.empty()) {
+    c.Rectangle({0, 0, c.TextWidth(name) + 8, TH + 4});
+    c.TextOut(4, 4, name);
+  }
   c.brush.color = platform::colors::White;
 }
 
