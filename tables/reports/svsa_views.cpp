@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/color_of_number.h"
 #include "core/drawing_unit.h"
@@ -81,6 +83,7 @@ private:
   // The drawing operations of the layout.
   void Line(const t3Dpoint& p1, const t3Dpoint& p2) const;
   void Label(const std::string& text, const t3Dpoint& p) const;
+  void LabelAt(CanvasPoint at, const std::string& text) const;
   void Cross(const t3Dpoint& p) const;
   void SideLine(tSidePoint p1, tSidePoint p2) const;
   void SideCircle(double cx, double cz, double r) const;
@@ -98,7 +101,12 @@ private:
   void SwingArm();
   void TextRows();
   // The next text row beside the views.
-  void Row(const std::string& text) { canvas_->TextOut(Cx + 4, row_++ * (TH + 4), text); }
+  void Row(const std::string& text) {
+    const int top = row_++ * (TH + 4);
+    canvas_->TextOut(Cx + 4, top, text);
+    rows_.push_back({Cx + 4, top, Cx + 4 + canvas_->TextWidth(text), top + canvas_->TextHeight(text)});
+  }
+  void SlopeLegend();
   void ForcesAndPitchCentre();
   void VidaVire();
   void PlaneAnalysis();
@@ -116,6 +124,15 @@ private:
   // The row of the next text line. The rows follow one another at one spacing, so that
   // no block of them writes over another whichever blocks are shown.
   int row_ = 2;
+  std::vector<platform::CanvasRect> rows_;
+  // The slope legend's lines, drawn once every row is written: each with its name, its
+  // slope and its pen.
+  struct tSlopeLine {
+    std::string Label;
+    double Percent = 0.0;
+    platform::Pen Pen;
+  };
+  mutable std::vector<tSlopeLine> slopeLines_;
   tDrawingUnit unit_;
   Canvas* canvas_ = nullptr;
   // The points' labels of this drawing, each clear of the others.
@@ -182,12 +199,17 @@ void tSvsaPicture::Line(const t3Dpoint& p1, const t3Dpoint& p2) const {
 void tSvsaPicture::Label(const std::string& text, const t3Dpoint& p) const {
   for (tView view : kMainViews) {
     if (!unit_.IsOn(view)) continue;
-    const CanvasPoint at = unit_.MapPoint(view, p).Pixel;
-    labels_.TextOut(*canvas_, at.x, at.y, text);
+    LabelAt(unit_.MapPoint(view, p).Pixel, text);
   }
   if (AArm()) return;
-  const CanvasPoint at = unit_.MapPoint(tView::Mag, TurnedForAxlePlan(p)).Pixel;
-  labels_.TextOut(*canvas_, at.x, at.y, text);
+  LabelAt(unit_.MapPoint(tView::Mag, TurnedForAxlePlan(p)).Pixel, text);
+}
+
+void tSvsaPicture::LabelAt(CanvasPoint at, const std::string& text) const {
+  // A point off the picture has no name in it; one at an edge has its name whole inside.
+  if (at.x < 0 || at.y < 0 || at.x >= Wd || at.y >= Hd) return;
+  const int x = std::min(at.x, Wd - 1 - canvas_->TextWidth(text)), y = std::min(at.y, Hd - 1 - canvas_->TextHeight(text));
+  labels_.TextOut(*canvas_, std::max(0, x), std::max(0, y), text);
 }
 
 void tSvsaPicture::Cross(const t3Dpoint& p) const {
@@ -224,11 +246,51 @@ void tSvsaPicture::ExtendedSideLine(bool dotted, tSidePoint p1, tSidePoint p2, t
 }
 
 void tSvsaPicture::SlopeLine(const std::string& label, double percent) const {
-  const int x0 = (3 * Wd) / 5, y0 = (3 * Hd) / 7, run = Wd / 4;
-  const int x1 = x0 + run, y1 = y0 - RoundPixel(run * percent * 0.01);
-  canvas_->MoveTo(x0, y0);
-  canvas_->LineTo(x1, y1);
-  if (!label.empty()) canvas_->TextOut(x1 + 10, y1 - canvas_->TextHeight(label) / 2, label);
+  slopeLines_.push_back({label, percent, canvas_->pen});
+}
+
+void tSvsaPicture::SlopeLegend() {
+  if (slopeLines_.empty()) return;
+  Canvas& c = *canvas_;
+  const int x0 = (3 * Wd) / 5, run = Wd / 4;
+  const auto rise = [&](const tSlopeLine& line) { return RoundPixel(run * line.Percent * 0.01); };
+  int up = 0, down = 0;
+  for (const tSlopeLine& line : slopeLines_) up = std::max(up, rise(line)), down = std::max(down, -rise(line));
+  // The legend's lines start three sevenths down, or under the text rows where those reach
+  // further, while the legend stays above the views below it.
+  const int rowsBottom = rows_.empty() ? 0 : rows_.back().bottom;
+  const int below = rowsBottom + TH + up, limit = (AArm() ? Cy : Hd) - 4 - down - TH / 2;
+  const int y0 = std::max((3 * Hd) / 7, std::min(below, limit));
+  const auto meet = [](const platform::CanvasRect& a, const platform::CanvasRect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+  };
+  std::vector<platform::CanvasRect> taken = rows_;
+  c.font.color = kBlack;
+  for (const tSlopeLine& line : slopeLines_) {
+    const int x1 = x0 + run, y1 = y0 - rise(line);
+    c.pen = line.Pen;
+    c.MoveTo(x0, y0);
+    c.LineTo(x1, y1);
+    if (line.Label.empty()) continue;
+    const int w = c.TextWidth(line.Label), h = c.TextHeight(line.Label);
+    // The name at the line's end, whole inside the picture and below each row or name it
+    // would meet.
+    const int left = std::max(0, std::min(x1 + 10, Wd - 2 - w)), top = std::max(0, y1 - h / 2);
+    platform::CanvasRect box{left, top, left + w, top + h};
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const platform::CanvasRect& other : taken)
+        if (meet(box, other)) {
+          box.top = other.bottom + 1;
+          box.bottom = box.top + h;
+          moved = true;
+        }
+    }
+    if (box.bottom > Hd) continue;  // no room left below: the line's colour names it
+    c.TextOut(box.left, box.top, line.Label);
+    taken.push_back(box);
+  }
+  Pen(kBlack, 1);
 }
 
 void tSvsaPicture::Frame() {
@@ -487,6 +549,7 @@ void tSvsaPicture::Draw(Canvas& canvas) {
   if (AArm() && a_.Settings.VidaVire) VidaVire();
   Pen(kBlack, 1);
   if (AArm() && a_.Settings.PlaneSet) PlaneAnalysis();
+  SlopeLegend();
   canvas_ = nullptr;
 }
 
