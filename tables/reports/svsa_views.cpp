@@ -252,15 +252,20 @@ void tSvsaPicture::SlopeLine(const std::string& label, double percent) const {
 void tSvsaPicture::SlopeLegend() {
   if (slopeLines_.empty()) return;
   Canvas& c = *canvas_;
-  const int x0 = (3 * Wd) / 5, run = Wd / 4;
+  // The legend stands between the text rows and the views below it: its lines start three
+  // sevenths down, or lower where the rows reach further, and run shorter (at the same
+  // slopes) where their rise and fall would not fit between.
+  const int top = (rows_.empty() ? 0 : rows_.back().bottom) + TH, bottom = (AArm() ? Cy : Hd) - TH;
+  double upPercent = 0.0, downPercent = 0.0;
+  for (const tSlopeLine& line : slopeLines_)
+    upPercent = std::max(upPercent, line.Percent), downPercent = std::max(downPercent, -line.Percent);
+  const double spread = (upPercent + downPercent) * 0.01;
+  int run = Wd / 4;
+  if (spread > 0.0 && run * spread > bottom - top) run = std::max(Wd / 16, static_cast<int>((bottom - top) / spread));
   const auto rise = [&](const tSlopeLine& line) { return RoundPixel(run * line.Percent * 0.01); };
-  int up = 0, down = 0;
-  for (const tSlopeLine& line : slopeLines_) up = std::max(up, rise(line)), down = std::max(down, -rise(line));
-  // The legend's lines start three sevenths down, or under the text rows where those reach
-  // further, while the legend stays above the views below it.
-  const int rowsBottom = rows_.empty() ? 0 : rows_.back().bottom;
-  const int below = rowsBottom + TH + up, limit = (AArm() ? Cy : Hd) - 4 - down - TH / 2;
-  const int y0 = std::max((3 * Hd) / 7, std::min(below, limit));
+  const int x0 = (3 * Wd) / 5;
+  const int y0 = std::min(std::max((3 * Hd) / 7, top + RoundPixel(run * upPercent * 0.01)),
+                          bottom - RoundPixel(run * downPercent * 0.01));
   const auto meet = [](const platform::CanvasRect& a, const platform::CanvasRect& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
   };
