@@ -59,6 +59,15 @@ double FoldedAngle(double x, double z) {
   return angle > 90.0 ? angle - 180.0 : angle;
 }
 
+// The text with each run of blanks made one blank, and none at its ends.
+std::string WithSingleBlanks(const std::string& text) {
+  std::string single;
+  for (const char c : text)
+    if (c != ' ' || (!single.empty() && single.back() != ' ')) single += c;
+  while (!single.empty() && single.back() == ' ') single.pop_back();
+  return single;
+}
+
 // The drawing's layout: the quadrants or halves, one scale for every view, and the
 // origins that put the contact point, the hub and the CG into view.
 class tSvsaPicture {
@@ -101,10 +110,13 @@ private:
   void SwingArm();
   void TextRows();
   // The next text row beside the views.
+  // A row too wide for the picture drops the blanks that align its columns.
   void Row(const std::string& text) {
     const int top = row_++ * (TH + 4);
-    canvas_->TextOut(Cx + 4, top, text);
-    rows_.push_back({Cx + 4, top, Cx + 4 + canvas_->TextWidth(text), top + canvas_->TextHeight(text)});
+    const std::string shown = canvas_->TextWidth(text) <= Wd - Cx - 6 ? text : WithSingleBlanks(text);
+    const int left = std::max(0, std::min(Cx + 4, Wd - 2 - canvas_->TextWidth(shown)));
+    canvas_->TextOut(left, top, shown);
+    rows_.push_back({left, top, left + canvas_->TextWidth(shown), top + canvas_->TextHeight(shown)});
   }
   void SlopeLegend();
   void ForcesAndPitchCentre();
@@ -261,7 +273,9 @@ void tSvsaPicture::SlopeLegend() {
     upPercent = std::max(upPercent, line.Percent), downPercent = std::max(downPercent, -line.Percent);
   const double spread = (upPercent + downPercent) * 0.01;
   int run = Wd / 4;
-  if (spread > 0.0 && run * spread > bottom - top) run = std::max(Wd / 16, static_cast<int>((bottom - top) / spread));
+  if (spread > 0.0 && run * spread > bottom - top) run = static_cast<int>((bottom - top) / spread);
+  // Rows that fill the box leave the legend no room: its lines would run through them.
+  if (bottom - top < 2 * TH || run < Wd / 16) return;
   const auto rise = [&](const tSlopeLine& line) { return RoundPixel(run * line.Percent * 0.01); };
   const int x0 = (3 * Wd) / 5;
   const int y0 = std::min(std::max((3 * Hd) / 7, top + RoundPixel(run * upPercent * 0.01)),
@@ -291,7 +305,7 @@ void tSvsaPicture::SlopeLegend() {
           moved = true;
         }
     }
-    if (box.bottom > Hd) continue;  // no room left below: the line's colour names it
+    if (box.bottom > bottom + TH) continue;  // no room left above the views: the line's colour names it
     c.TextOut(box.left, box.top, line.Label);
     taken.push_back(box);
   }
