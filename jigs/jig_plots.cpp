@@ -11,7 +11,6 @@
 #include "core/drawing_unit.h"
 #include "jigs/jig_aarm.h"
 #include "jigs/jig_vector.h"
-#include "platform/label_places.h"
 #include "platform/messages.h"
 
 using namespace jig_vector;
@@ -124,7 +123,9 @@ constexpr tMoveOfPoint kMoves[] = {
     {tAarmPoint::A, tAarmPoint::MoveA}, {tAarmPoint::B, tAarmPoint::MoveB}, {tAarmPoint::C, tAarmPoint::MoveC}};
 
 // The names of the plot's points, each inside its view between the view's title and its
-// bottom row of grid figures, and clear of the names and the legend written before it.
+// bottom row of grid figures, and clear of the names and the legend written before it:
+// beside the text it would meet, or under it where the view has no room beside, or left
+// out where it has neither.
 class tPointNames {
 public:
   tPointNames(const tDrawingUnit& unit, platform::Canvas& canvas) : unit_(unit), canvas_(canvas) {}
@@ -141,24 +142,51 @@ public:
     unit_.DrawMagPointLabel(p, kCircle, "", canvas_);
     if (!name.empty()) Name(tDrawingUnit::tView::Mag, p, name);
   }
-  void Text(int x, int y, const std::string& text) { placed_.TextOut(canvas_, x, y, text); }
+  // A text the names keep clear of.
+  void Text(int x, int y, const std::string& text) {
+    canvas_.TextOut(x, y, text);
+    taken_.push_back(BoxOf(x, y, text));
+  }
 
 private:
+  platform::CanvasRect BoxOf(int x, int y, const std::string& text) {
+    return {x, y, x + canvas_.TextWidth(text), y + canvas_.TextHeight(text)};
+  }
+  // Texts side by side with no clean pixel between them read as one.
+  static bool Meet(const platform::CanvasRect& a, const platform::CanvasRect& b) {
+    return a.left <= b.right + 1 && b.left <= a.right + 1 && a.top < b.bottom && b.top < a.bottom;
+  }
+
   void Name(tDrawingUnit::tView view, const t3Dpoint& p, const std::string& name) {
     const tBoxPixel mapped = unit_.MapPoint(view, p);
     if (!mapped.Inside) return;
     const tViewBox& box = unit_.Box(view);
-    const int w = canvas_.TextWidth(name), h = canvas_.TextHeight(name);
+    const int w = canvas_.TextWidth(name), h = canvas_.TextHeight(name), gap = canvas_.TextWidth(" ");
     const int textHeight = canvas_.TextHeight("Jg");
-    const int top = box.Top + textHeight + 5, bottom = box.Top + box.Height - textHeight - 3;
-    const int x = std::max(box.Left + 1, std::min(mapped.Pixel.x + kCircle, box.Left + box.Width - w - 1));
-    const int y = std::max(top, std::min(mapped.Pixel.y + kCircle, bottom - h));
-    placed_.TextOut(canvas_, x, y, name);
+    const platform::CanvasRect room{box.Left + 1, box.Top + textHeight + 5, box.Left + box.Width - 2,
+                                    box.Top + box.Height - textHeight - 3};
+    if (room.right - room.left < w || room.bottom - room.top < h) return;
+    const int x = std::clamp(mapped.Pixel.x + kCircle, room.left, room.right - w);
+    const int y = std::clamp(mapped.Pixel.y + kCircle, room.top, room.bottom - h);
+    platform::CanvasRect at = BoxOf(x, y, name);
+    for (std::size_t tries = 0; tries <= 2 * taken_.size(); ++tries) {
+      const auto met = std::find_if(taken_.begin(), taken_.end(), [&](const auto& t) { return Meet(at, t); });
+      if (met == taken_.end()) {
+        Text(at.left, at.top, name);
+        return;
+      }
+      if (met->right + gap + w <= room.right)
+        at = BoxOf(met->right + gap, at.top, name);
+      else if (met->bottom + h <= room.bottom)
+        at = BoxOf(x, met->bottom, name);
+      else
+        return;
+    }
   }
 
   const tDrawingUnit& unit_;
   platform::Canvas& canvas_;
-  platform::LabelPlaces placed_;
+  std::vector<platform::CanvasRect> taken_;
 };
 
 void WriteTitle(const tDrawingUnit& unit, const std::string& title, bool withLegend, tPointNames& names,
