@@ -258,7 +258,7 @@ void tFixtureTool::DrawDetailTitles(Canvas& canvas, double diameter) {
   const tFixtureToolState& s = FixtureToolState;
   if (s.OneViewFixture) {
     const int x = Mode == 1 ? 8 : d.ViewWidth / 2 + 8;
-    // The detail's title past the third cell, kept whole inside the picture.
+    // The detail's title three cells in, or as far in as keeps it whole inside the picture.
     if (s.NewPlot)
       canvas.TextOut(std::min(3 * d.CellWidth, d.ViewWidth - canvas.TextWidth("Upright detail") - 6), d.TextBand + 2,
                      "Upright detail");
