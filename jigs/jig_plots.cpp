@@ -122,16 +122,84 @@ struct tMoveOfPoint {
 constexpr tMoveOfPoint kMoves[] = {
     {tAarmPoint::A, tAarmPoint::MoveA}, {tAarmPoint::B, tAarmPoint::MoveB}, {tAarmPoint::C, tAarmPoint::MoveC}};
 
-void WriteTitle(const tDrawingUnit& unit, const std::string& title, bool withLegend, platform::Canvas& canvas) {
+// The names of the plot's points, each inside its view between the view's title and its
+// bottom row of grid figures, and clear of the names and the legend written before it:
+// beside the text it would meet, or under it where the view has no room beside, or left
+// out where it has neither.
+class tPointNames {
+public:
+  tPointNames(const tDrawingUnit& unit, platform::Canvas& canvas) : unit_(unit), canvas_(canvas) {}
+
+  // The point's circle in the body views and its name beside each.
+  void Body(const t3Dpoint& p, const std::string& name) {
+    unit_.DrawPointLabel(p, kCircle, "", canvas_);
+    if (name.empty()) return;
+    for (tDrawingUnit::tView view : kMainViews)
+      if (unit_.IsOn(view)) Name(view, p, name);
+  }
+  // The same in the magnified box.
+  void Mag(const t3Dpoint& p, const std::string& name) {
+    unit_.DrawMagPointLabel(p, kCircle, "", canvas_);
+    if (!name.empty()) Name(tDrawingUnit::tView::Mag, p, name);
+  }
+  // A text the names keep clear of.
+  void Text(int x, int y, const std::string& text) {
+    canvas_.TextOut(x, y, text);
+    taken_.push_back(BoxOf(x, y, text));
+  }
+
+private:
+  platform::CanvasRect BoxOf(int x, int y, const std::string& text) {
+    return {x, y, x + canvas_.TextWidth(text), y + canvas_.TextHeight(text)};
+  }
+  // Texts side by side with no clean pixel between them read as one.
+  static bool Meet(const platform::CanvasRect& a, const platform::CanvasRect& b) {
+    return a.left <= b.right + 1 && b.left <= a.right + 1 && a.top < b.bottom && b.top < a.bottom;
+  }
+
+  void Name(tDrawingUnit::tView view, const t3Dpoint& p, const std::string& name) {
+    const tBoxPixel mapped = unit_.MapPoint(view, p);
+    if (!mapped.Inside) return;
+    const tViewBox& box = unit_.Box(view);
+    const int w = canvas_.TextWidth(name), h = canvas_.TextHeight(name), gap = canvas_.TextWidth(" ");
+    const int textHeight = canvas_.TextHeight("Jg");
+    const platform::CanvasRect room{box.Left + 1, box.Top + textHeight + 5, box.Left + box.Width - 2,
+                                    box.Top + box.Height - textHeight - 3};
+    if (room.right - room.left < w || room.bottom - room.top < h) return;
+    const int x = std::clamp(mapped.Pixel.x + kCircle, room.left, room.right - w);
+    const int y = std::clamp(mapped.Pixel.y + kCircle, room.top, room.bottom - h);
+    platform::CanvasRect at = BoxOf(x, y, name);
+    for (std::size_t tries = 0; tries <= 2 * taken_.size(); ++tries) {
+      const auto met = std::find_if(taken_.begin(), taken_.end(), [&](const auto& t) { return Meet(at, t); });
+      if (met == taken_.end()) {
+        Text(at.left, at.top, name);
+        return;
+      }
+      if (met->right + gap + w <= room.right)
+        at = BoxOf(met->right + gap, at.top, name);
+      else if (met->bottom + h <= room.bottom)
+        at = BoxOf(x, met->bottom, name);
+      else
+        return;
+    }
+  }
+
+  const tDrawingUnit& unit_;
+  platform::Canvas& canvas_;
+  std::vector<platform::CanvasRect> taken_;
+};
+
+void WriteTitle(const tDrawingUnit& unit, const std::string& title, bool withLegend, tPointNames& names,
+                platform::Canvas& canvas) {
   int left = 0, top = 0, width = 0, height = 0;
   unit.GetMagBox(left, top, width, height);
   const int textHeight = canvas.TextHeight("Jg");
   SetPen(canvas, 0, 1);
-  canvas.TextOut(left + 2, top + 2, title);
+  names.Text(left + 2, top + 2, title);
   if (!withLegend) return;
-  canvas.TextOut(left + 2, top + 2 * textHeight + 4, "Original is black");
+  names.Text(left + 2, top + 2 * textHeight + 4, "Original is black");
   SetPen(canvas, kRed, 1);
-  canvas.TextOut(left + 2, top + 4 * textHeight + 6, "Revised is RED");
+  names.Text(left + 2, top + 4 * textHeight + 6, "Revised is RED");
 }
 
 }  // namespace
@@ -155,26 +223,27 @@ void DrawJigAarmPlot(const tJigAarmData& jig, const std::string& name, const tJi
   tDrawingUnit unit;
   if (!LayOut(unit, body, onJig, plot.ScalePercent, plot.Reverse, plot.View, plot.FlipMag, Width, Height, canvas))
     return;
+  tPointNames names(unit, canvas);
   const std::string view = plot.View == 0 ? "Jig Plan View" : "Jig Rear View";
-  WriteTitle(unit, view + (plot.FlipMag ? "*X: " : ": ") + name, true, canvas);
+  WriteTitle(unit, view + (plot.FlipMag ? "*X: " : ": ") + name, true, names, canvas);
 
   const tGeoPoint &A = jig.BodyA, &B = jig.BodyB, &C = jig.BodyC;
   // The body views: the initial arm in black, the revised one in red.
   SetPen(canvas, 0, 6);
   Triangle3D(unit, initialBody(tAarmPoint::A), initialBody(tAarmPoint::B), initialBody(tAarmPoint::C), canvas);
-  for (tAarmPoint p : {tAarmPoint::A, tAarmPoint::B, tAarmPoint::C}) unit.DrawPointLabel(To3D(initialBody(p)), kCircle, "", canvas);
+  for (tAarmPoint p : {tAarmPoint::A, tAarmPoint::B, tAarmPoint::C}) names.Body(To3D(initialBody(p)), "");
   if (plot.ShowAux)
     for (int n = 1; n <= 6; ++n)
-      if (Attached(jig, n)) unit.DrawPointLabel(To3D(initialBody(AuxPoint(n))), kCircle, "", canvas);
+      if (Attached(jig, n)) names.Body(To3D(initialBody(AuxPoint(n))), "");
   SetPen(canvas, kRed, 6);
   Triangle3D(unit, A, B, C, canvas);
   for (int i = 0; i < 3; ++i)
-    unit.DrawPointLabel(To3D(AarmBodyPoint(jig, static_cast<tAarmPoint>(i))), kCircle, jig.PointNames[static_cast<std::size_t>(i)], canvas);
+    names.Body(To3D(AarmBodyPoint(jig, static_cast<tAarmPoint>(i))), jig.PointNames[static_cast<std::size_t>(i)]);
   SetPen(canvas, kRed, 3);
   if (plot.ShowAux)
     for (int n = 1; n <= 6; ++n)
       if (Attached(jig, n))
-        unit.DrawPointLabel(To3D(AarmBodyPoint(jig, AuxPoint(n))), kCircle, jig.AuxNames[static_cast<std::size_t>(n - 1)], canvas);
+        names.Body(To3D(AarmBodyPoint(jig, AuxPoint(n))), jig.AuxNames[static_cast<std::size_t>(n - 1)]);
   SetPen(canvas, kBlue, 3);
   for (const tMoveOfPoint& m : kMoves) {
     if (!HasMove(AarmBodyPoint(jig, m.move))) continue;
@@ -185,22 +254,22 @@ void DrawJigAarmPlot(const tJigAarmData& jig, const std::string& name, const tJi
   if (unit.MagOn) {
     SetPen(canvas, 0, 6);
     TriangleMag(unit, initialJig(tAarmPoint::A), initialJig(tAarmPoint::B), initialJig(tAarmPoint::C), canvas);
-    for (tAarmPoint p : {tAarmPoint::A, tAarmPoint::B, tAarmPoint::C}) unit.DrawMagPointLabel(To3D(initialJig(p)), kCircle, "", canvas);
+    for (tAarmPoint p : {tAarmPoint::A, tAarmPoint::B, tAarmPoint::C}) names.Mag(To3D(initialJig(p)), "");
     SetPen(canvas, 0, 3);
     if (plot.ShowAux)
       for (int n = 1; n <= 6; ++n)
-        if (Attached(jig, n)) unit.DrawMagPointLabel(To3D(initialJig(AuxPoint(n))), kCircle, "", canvas);
+        if (Attached(jig, n)) names.Mag(To3D(initialJig(AuxPoint(n))), "");
     SetPen(canvas, kRed, 6);
     TriangleMag(unit, jig.JigA, jig.JigB, jig.JigC, canvas);
     for (int i = 0; i < 3; ++i)
-      unit.DrawMagPointLabel(To3D(AarmJigPoint(jig, static_cast<tAarmPoint>(i))), kCircle, jig.PointNames[static_cast<std::size_t>(i)], canvas);
+      names.Mag(To3D(AarmJigPoint(jig, static_cast<tAarmPoint>(i))), jig.PointNames[static_cast<std::size_t>(i)]);
     SetPen(canvas, kRed, 3);
     if (plot.ShowAux)
       for (int n = 1; n <= 6; ++n)
         if (Attached(jig, n))
-          unit.DrawMagPointLabel(To3D(AarmJigPoint(jig, AuxPoint(n))), kCircle, jig.AuxNames[static_cast<std::size_t>(n - 1)], canvas);
+          names.Mag(To3D(AarmJigPoint(jig, AuxPoint(n))), jig.AuxNames[static_cast<std::size_t>(n - 1)]);
     SetPen(canvas, kFuchsia, 6);
-    unit.DrawMagPointLabel(t3Dpoint{}, kCircle, "O", canvas);
+    names.Mag(t3Dpoint{}, "O");
     // The arm's centre line across the jig, from Y = 1 at A's height to Y = -1 at C's.
     SetPen(canvas, kLime, 1, platform::PenStyle::Dot);
     const double middle = 0.5 * (jig.JigA.X + jig.JigC.X);
@@ -253,7 +322,8 @@ void DrawJigBasePlot(const tJigAarmData& jig, const std::string& name, const tJi
           {"ERROR Unknown PassSide=" + std::to_string(plot.Side), "DrawJigBasePlot  O_Jig_Aarm_Unit"}));
       break;
   }
-  WriteTitle(unit, sideWord + (plot.Body ? "Body points" : "Jig points"), false, canvas);
+  tPointNames names(unit, canvas);
+  WriteTitle(unit, sideWord + (plot.Body ? "Body points" : "Jig points"), false, names, canvas);
 
   const auto line = [&](tAarmPoint a, tAarmPoint b) { unit.DrawLine3D(To3D(point(a)), To3D(point(b)), canvas); };
   const auto name_of = [&](tAarmPoint p) -> std::string {
@@ -272,7 +342,7 @@ void DrawJigBasePlot(const tJigAarmData& jig, const std::string& name, const tJi
   }
   for (P p : {P::A, P::B, P::C, P::P, P::Q}) {
     if (p == P::B && type == tJigPartType::PitmanArm) continue;
-    if (present(p)) unit.DrawPointLabel(To3D(point(p)), kCircle, name_of(p), canvas);
+    if (present(p)) names.Body(To3D(point(p)), name_of(p));
   }
   // The links of each part type: (colour, from, to).
   struct tLink {
@@ -300,16 +370,16 @@ void DrawJigBasePlot(const tJigAarmData& jig, const std::string& name, const tJi
     line(link.from, link.to);
   }
   for (int n = 1; n <= 6; ++n)
-    if (Attached(jig, n)) unit.DrawPointLabel(To3D(point(AuxPoint(n))), kCircle, name_of(AuxPoint(n)), canvas);
+    if (Attached(jig, n)) names.Body(To3D(point(AuxPoint(n))), name_of(AuxPoint(n)));
 
   if (unit.MagOn) {
     SetPen(canvas, 0, 6);
     TriangleMag(unit, jig.JigA, jig.JigB, jig.JigC, canvas);
-    for (P p : {P::A, P::B, P::C}) unit.DrawMagPointLabel(To3D(AarmJigPoint(jig, p)), kCircle, name_of(p), canvas);
+    for (P p : {P::A, P::B, P::C}) names.Mag(To3D(AarmJigPoint(jig, p)), name_of(p));
     SetPen(canvas, kRed, 3);
     for (int n = 1; n <= 6; ++n)
       if (Attached(jig, n))
-        unit.DrawMagPointLabel(To3D(AarmJigPoint(jig, AuxPoint(n))), kCircle, name_of(AuxPoint(n)), canvas);
+        names.Mag(To3D(AarmJigPoint(jig, AuxPoint(n))), name_of(AuxPoint(n)));
   }
   SetPen(canvas, 0, 1);
 }

@@ -185,6 +185,8 @@ void tFixtureTool::ListComputations(Canvas& canvas, bool fill) {
   FixtureLine(canvas, 10, d.GroundLineY, CW - 10, d.GroundLineY);
   FixtureLine(canvas, CW + 10, d.GroundLineY, W - 10, d.GroundLineY);
   const int x0 = newPlot ? 2 * CW : CW, x1 = newPlot ? 3 * CW : W;
+  // The side view's ends, where its cell lies in the picture (the one large view has none).
+  if (x1 > W) return;
   const std::string first = SideX == 1 ? "Rear" : "Front", last = SideX == 1 ? "Front" : "Rear";
   canvas.TextOut(x0 + 10, d.GroundLineY + 4, first);
   canvas.TextOut(x1 - 10 - canvas.TextWidth(last), d.GroundLineY + 5, last);

@@ -258,7 +258,10 @@ void tFixtureTool::DrawDetailTitles(Canvas& canvas, double diameter) {
   const tFixtureToolState& s = FixtureToolState;
   if (s.OneViewFixture) {
     const int x = Mode == 1 ? 8 : d.ViewWidth / 2 + 8;
-    if (s.NewPlot) canvas.TextOut(3 * d.CellWidth, d.TextBand + 2, "Upright detail");
+    // The detail's title three cells in, or as far in as keeps it whole inside the picture.
+    if (s.NewPlot)
+      canvas.TextOut(std::min(3 * d.CellWidth, d.ViewWidth - canvas.TextWidth("Upright detail") - 6), d.TextBand + 2,
+                     "Upright detail");
     else canvas.TextOut(x, d.TextBand + 2, "Upright / Spindle detail");
     if (!s.FixtureVertical && Mode != 1) {
       const int e = d.TextBand + (3 * d.View4.y) / 4 - canvas.TextHeight("X");

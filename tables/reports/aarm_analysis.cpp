@@ -150,7 +150,8 @@ public:
     canvas_.LineTo(to.x, to.y);
   }
   // The text 2 pixels off the point: above puts its bottom there, below its top; outboard
-  // on the ball joint's side, inboard on the other.
+  // on the ball joint's side, inboard on the other. A text that would meet one written
+  // before stands beside it (a zero offset puts its text on the perpendicular's line).
   void Text(const tFlatPoint& at, const std::string& text, tUpDown upDown, tAcross across) {
     const platform::CanvasPoint p = Pixel(at);
     const int w = canvas_.TextWidth(text), h = canvas_.TextHeight(text);
@@ -159,7 +160,7 @@ public:
       const bool toTheRight = (across == tAcross::Outboard) == (d_ > 0);
       x = toTheRight ? p.x + 2 : p.x - 2 - w;
     }
-    canvas_.TextOut(x, upDown == tUpDown::Above ? p.y - 2 - h : p.y + 2, text);
+    labels_.TextOut(canvas_, x, upDown == tUpDown::Above ? p.y - 2 - h : p.y + 2, text);
   }
 
 private:
@@ -168,6 +169,7 @@ private:
   double xc_;
   int d_;
   platform::Canvas& canvas_;
+  platform::LabelPlaces labels_;
 };
 
 std::string Trimmed(double value) { return RealToTrimmedText10(value); }
@@ -182,7 +184,7 @@ void DrawAarmGraphic(const tFlatArm& arm, double trackLoaded, const std::string&
   canvas.pen = {};
   canvas.FillRect({0, 0, W, H});
   const int h = canvas.TextHeight("X");
-  DrawNote(canvas, 0, 0, fileName, 2);
+  DrawFileNote(canvas, 0, 0, W, fileName, 2);
   if (!arm.Drawn) return;
   const tAarmTriangle& t = arm.Triangle;
   canvas.brush = {platform::colors::White};

@@ -2,12 +2,14 @@
 // across the car at one scale, the linkage of each side in its colour, the defined pitman
 // arm and drag link beside the working ones, the last solution, and the two dials.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
+#include "platform/label_places.h"
 #include "tables/reports/draglink_analysis.h"
 #include "tables/reports/report_reading.h"
 #include "tables/reports/paint_messages.h"
@@ -36,11 +38,12 @@ public:
       canvas_.LineTo(to.x, to.y);
     }
   }
+  // The letters of points that fall on one place of a view stand side by side.
   void Letter(const t3Dpoint& p, const char* letter) {
     canvas_.font.color = canvas_.pen.color;
     for (auto view : {&tDragPicture::Front, &tDragPicture::Plan}) {
       const platform::CanvasPoint at = (this->*view)(p);
-      canvas_.TextOut(at.x, at.y, letter);
+      letters_.TextOut(canvas_, at.x, at.y, letter);
     }
   }
   // A tire at X = 0 as three lines: its two sides from the ground to the top.
@@ -56,6 +59,7 @@ private:
   double s_;
   int cx_, y0_;
   double sin_, cos_;
+  platform::LabelPlaces letters_;
 };
 
 t3Dpoint Mirrored(t3Dpoint p) {
@@ -95,7 +99,7 @@ void DrawDraglinkViews(const tDraglinkAnalysis& analysis, platform::Canvas& canv
   canvas.FillRect({0, 0, W, H});
   canvas.font.color = platform::colors::Black;
   const int th = canvas.TextHeight("X");
-  DrawNote(canvas, 0, 0, g.Suspension_File_Name, 2);
+  DrawFileNote(canvas, 0, 0, W, g.Suspension_File_Name, 2);
   canvas.TextOut(2, th + 6, "Left");
   canvas.TextOut(W - 2 - canvas.TextWidth("Right"), th + 6, "Right");
   if (!analysis.Loaded()) return;
@@ -179,7 +183,12 @@ void DrawDraglinkViews(const tDraglinkAnalysis& analysis, platform::Canvas& canv
     row -= canvas.TextHeight("X") + 2;
     canvas.TextOut(4, row, NotClosedLine(g, right));
   }
-  DrawSteeringDial(canvas, 100, 100, 50, analysis.PitmanAngle);
-  DrawSteeringDial(canvas, 100, 250, 80, analysis.PitmanAngle * analysis.BoxRatio);
+  // The pitman arm's dial over the steering wheel's, both at the left; in a picture too low
+  // for them at full size (the wheel's reaches 330 pixels down) both shrink to stand above
+  // the lines under them.
+  const double shrink = std::min(1.0, (row - 4) / 330.0);
+  const auto scaled = [&](int pixels) { return RoundPixel(pixels * shrink); };
+  DrawSteeringDial(canvas, scaled(100), scaled(100), scaled(50), analysis.PitmanAngle);
+  DrawSteeringDial(canvas, scaled(100), scaled(250), scaled(80), analysis.PitmanAngle * analysis.BoxRatio);
   canvas.pen.width = 1;
 }

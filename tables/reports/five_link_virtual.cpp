@@ -178,7 +178,6 @@ void DrawFiveLink(const tFiveLinkAnalysis& analysis, tDrawingUnit& unit, platfor
   const tFiveLinkCorner& c = analysis.Corner;
   tViewLayout layout;
   layout.n = 1;
-  layout.Caption = analysis.Record().Description;
   layout.Area = {0, 0, W, H};
   layout.LeftPercent = 50;
   layout.ScalePercent = analysis.Settings.ScalePercent;
@@ -227,6 +226,13 @@ void DrawFiveLink(const tFiveLinkAnalysis& analysis, tDrawingUnit& unit, platfor
   canvas.font.color = platform::colors::Black;
   const int h = canvas.TextHeight("X") + 4;
   const auto row = [&](int k, const std::string& text) { canvas.TextOut(left + 2, top + k * h, text); };
+  // The car's description on the row under the magnified view's title, where it fits.
+  const std::string& description = analysis.Record().Description;
+  if (canvas.TextWidth(description) + 4 <= width) {
+    canvas.font.color = report_colors::Blue();
+    row(1, description);
+    canvas.font.color = platform::colors::Black;
+  }
   row(2, RealToText10(r.Kingpin) + " Kingpin angle");
   row(3, RealToText10(r.Scrub) + " Scrub Radius");
   row(4, RealToText10(r.Caster) + " Caster angle");

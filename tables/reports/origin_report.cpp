@@ -1,5 +1,6 @@
 #include "tables/reports/origin_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -196,8 +197,10 @@ void tOriginReport::DrawOriginView(platform::Canvas& canvas, int W, int H) {
   }
   canvas.pen = {};
   canvas.font.color = platform::colors::Black;
-  DrawNote(canvas, 0, 0, record_.Dynamic_Text, 4);
-  DrawNoteRight(canvas, W, 0, record_.Suspension_File_Name, 4);
+  const platform::CanvasRect position = DrawNote(canvas, 0, 0, record_.Dynamic_Text, 4);
   const std::string name = kOriginViews[static_cast<std::size_t>(view_)].Name;
-  DrawNote(canvas, (W - canvas.TextWidth(name)) / 2 - 4, 0, name, 4);
+  const platform::CanvasRect title = DrawNote(canvas, (W - canvas.TextWidth(name)) / 2 - 4, 0, name, 4);
+  // The file name right of the view's name, clear of both notes.
+  const int gap = canvas.TextWidth(" ");
+  DrawFileNoteRight(canvas, std::max(position.right, title.right) + gap, 0, W, record_.Suspension_File_Name, 4);
 }

@@ -27,8 +27,8 @@ const t3Dpart* PartOf(const TSuspensionGeometryRecord& g, tPartSlot tKinematicMo
 t3Dpoint ToPoint(const tGeoPoint& p) { return {p.X, p.Y, p.Z, 0}; }
 
 void Notes(const TSuspensionGeometryRecord& g, platform::Canvas& canvas, int W) {
-  DrawNote(canvas, 0, 0, g.Dynamic_Text, 4);
-  DrawNoteRight(canvas, W, 0, g.Suspension_File_Name, 4);
+  const platform::CanvasRect position = DrawNote(canvas, 0, 0, g.Dynamic_Text, 4);
+  DrawFileNoteRight(canvas, position.right + canvas.TextWidth(" "), 0, W, g.Suspension_File_Name, 4);
 }
 
 tViewLayout SingleView(double spanWidth, double spanHeight, int percent, double X0, double Z0, int W, int H) {
@@ -169,8 +169,8 @@ void DrawPlan(const TSuspensionGeometryRecord& g, const tRearaxleDrawing& drawin
   canvas.pen = {};
   canvas.brush = {platform::colors::White};
   canvas.FillRect({0, 0, W, H});
-  DrawNote(canvas, 4, 4, g.Dynamic_Text, 2);
-  DrawNoteRight(canvas, W - 4, 4, g.Suspension_File_Name, 2);
+  const platform::CanvasRect position = DrawNote(canvas, 4, 4, g.Dynamic_Text, 2);
+  DrawFileNoteRight(canvas, position.right + canvas.TextWidth(" "), 4, W - 4, g.Suspension_File_Name, 2);
   canvas.font.color = platform::colors::Black;
   const int th = canvas.TextHeight("X");
   canvas.TextOut(2, H - 2 - th, "Rear");

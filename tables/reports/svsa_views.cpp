@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/color_of_number.h"
 #include "core/drawing_unit.h"
@@ -12,6 +14,7 @@
 #include "geometry/geometry_unit.h"
 #include "platform/label_places.h"
 #include "tables/reports/paint_messages.h"
+#include "tables/reports/report_drawing.h"
 #include "tables/reports/report_reading.h"
 
 namespace {
@@ -56,6 +59,15 @@ double FoldedAngle(double x, double z) {
   return angle > 90.0 ? angle - 180.0 : angle;
 }
 
+// The text with each run of blanks made one blank, and none at its ends.
+std::string WithSingleBlanks(const std::string& text) {
+  std::string single;
+  for (const char c : text)
+    if (c != ' ' || (!single.empty() && single.back() != ' ')) single += c;
+  while (!single.empty() && single.back() == ' ') single.pop_back();
+  return single;
+}
+
 // The drawing's layout: the quadrants or halves, one scale for every view, and the
 // origins that put the contact point, the hub and the CG into view.
 class tSvsaPicture {
@@ -80,6 +92,7 @@ private:
   // The drawing operations of the layout.
   void Line(const t3Dpoint& p1, const t3Dpoint& p2) const;
   void Label(const std::string& text, const t3Dpoint& p) const;
+  void LabelAt(CanvasPoint at, const std::string& text) const;
   void Cross(const t3Dpoint& p) const;
   void SideLine(tSidePoint p1, tSidePoint p2) const;
   void SideCircle(double cx, double cz, double r) const;
@@ -97,7 +110,15 @@ private:
   void SwingArm();
   void TextRows();
   // The next text row beside the views.
-  void Row(const std::string& text) { canvas_->TextOut(Cx + 4, row_++ * (TH + 4), text); }
+  // A row too wide for the picture drops the blanks that align its columns.
+  void Row(const std::string& text) {
+    const int top = row_++ * (TH + 4);
+    const std::string shown = canvas_->TextWidth(text) <= Wd - Cx - 6 ? text : WithSingleBlanks(text);
+    const int left = std::max(0, std::min(Cx + 4, Wd - 2 - canvas_->TextWidth(shown)));
+    canvas_->TextOut(left, top, shown);
+    rows_.push_back({left, top, left + canvas_->TextWidth(shown), top + canvas_->TextHeight(shown)});
+  }
+  void SlopeLegend();
   void ForcesAndPitchCentre();
   void VidaVire();
   void PlaneAnalysis();
@@ -115,6 +136,15 @@ private:
   // The row of the next text line. The rows follow one another at one spacing, so that
   // no block of them writes over another whichever blocks are shown.
   int row_ = 2;
+  std::vector<platform::CanvasRect> rows_;
+  // The slope legend's lines, drawn once every row is written: each with its name, its
+  // slope and its pen.
+  struct tSlopeLine {
+    std::string Label;
+    double Percent = 0.0;
+    platform::Pen Pen;
+  };
+  mutable std::vector<tSlopeLine> slopeLines_;
   tDrawingUnit unit_;
   Canvas* canvas_ = nullptr;
   // The points' labels of this drawing, each clear of the others.
@@ -181,12 +211,17 @@ void tSvsaPicture::Line(const t3Dpoint& p1, const t3Dpoint& p2) const {
 void tSvsaPicture::Label(const std::string& text, const t3Dpoint& p) const {
   for (tView view : kMainViews) {
     if (!unit_.IsOn(view)) continue;
-    const CanvasPoint at = unit_.MapPoint(view, p).Pixel;
-    labels_.TextOut(*canvas_, at.x, at.y, text);
+    LabelAt(unit_.MapPoint(view, p).Pixel, text);
   }
   if (AArm()) return;
-  const CanvasPoint at = unit_.MapPoint(tView::Mag, TurnedForAxlePlan(p)).Pixel;
-  labels_.TextOut(*canvas_, at.x, at.y, text);
+  LabelAt(unit_.MapPoint(tView::Mag, TurnedForAxlePlan(p)).Pixel, text);
+}
+
+void tSvsaPicture::LabelAt(CanvasPoint at, const std::string& text) const {
+  // A point off the picture has no name in it; one at an edge has its name whole inside.
+  if (at.x < 0 || at.y < 0 || at.x >= Wd || at.y >= Hd) return;
+  const int x = std::min(at.x, Wd - 1 - canvas_->TextWidth(text)), y = std::min(at.y, Hd - 1 - canvas_->TextHeight(text));
+  labels_.TextOut(*canvas_, std::max(0, x), std::max(0, y), text);
 }
 
 void tSvsaPicture::Cross(const t3Dpoint& p) const {
@@ -223,11 +258,58 @@ void tSvsaPicture::ExtendedSideLine(bool dotted, tSidePoint p1, tSidePoint p2, t
 }
 
 void tSvsaPicture::SlopeLine(const std::string& label, double percent) const {
-  const int x0 = (3 * Wd) / 5, y0 = (3 * Hd) / 7, run = Wd / 4;
-  const int x1 = x0 + run, y1 = y0 - RoundPixel(run * percent * 0.01);
-  canvas_->MoveTo(x0, y0);
-  canvas_->LineTo(x1, y1);
-  if (!label.empty()) canvas_->TextOut(x1 + 10, y1 - canvas_->TextHeight(label) / 2, label);
+  slopeLines_.push_back({label, percent, canvas_->pen});
+}
+
+void tSvsaPicture::SlopeLegend() {
+  if (slopeLines_.empty()) return;
+  Canvas& c = *canvas_;
+  // The legend stands between the text rows and the views below it: its lines start three
+  // sevenths down, or lower where the rows reach further, and run shorter (at the same
+  // slopes) where their rise and fall would not fit between.
+  const int top = (rows_.empty() ? 0 : rows_.back().bottom) + TH, bottom = (AArm() ? Cy : Hd) - TH;
+  double upPercent = 0.0, downPercent = 0.0;
+  for (const tSlopeLine& line : slopeLines_)
+    upPercent = std::max(upPercent, line.Percent), downPercent = std::max(downPercent, -line.Percent);
+  const double spread = (upPercent + downPercent) * 0.01;
+  int run = Wd / 4;
+  if (spread > 0.0 && run * spread > bottom - top) run = static_cast<int>((bottom - top) / spread);
+  // Rows that fill the box leave the legend no room: its lines would run through them.
+  if (bottom - top < 2 * TH || run < Wd / 16) return;
+  const auto rise = [&](const tSlopeLine& line) { return RoundPixel(run * line.Percent * 0.01); };
+  const int x0 = (3 * Wd) / 5;
+  const int y0 = std::min(std::max((3 * Hd) / 7, top + RoundPixel(run * upPercent * 0.01)),
+                          bottom - RoundPixel(run * downPercent * 0.01));
+  const auto meet = [](const platform::CanvasRect& a, const platform::CanvasRect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+  };
+  std::vector<platform::CanvasRect> taken = rows_;
+  c.font.color = kBlack;
+  for (const tSlopeLine& line : slopeLines_) {
+    const int x1 = x0 + run, y1 = y0 - rise(line);
+    c.pen = line.Pen;
+    c.MoveTo(x0, y0);
+    c.LineTo(x1, y1);
+    if (line.Label.empty()) continue;
+    const int w = c.TextWidth(line.Label), h = c.TextHeight(line.Label);
+    // The name at the line's end, whole inside the picture and below each row or name it
+    // would meet.
+    const int left = std::max(0, std::min(x1 + 10, Wd - 2 - w)), top = std::max(0, y1 - h / 2);
+    platform::CanvasRect box{left, top, left + w, top + h};
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const platform::CanvasRect& other : taken)
+        if (meet(box, other)) {
+          box.top = other.bottom + 1;
+          box.bottom = box.top + h;
+          moved = true;
+        }
+    }
+    if (box.bottom > bottom + TH) continue;  // no room left above the views: the line's colour names it
+    c.TextOut(box.left, box.top, line.Label);
+    taken.push_back(box);
+  }
+  Pen(kBlack, 1);
 }
 
 void tSvsaPicture::Frame() {
@@ -243,10 +325,13 @@ void tSvsaPicture::Frame() {
     c.MoveTo(Cx, 0);
     c.LineTo(Cx, Hd);
   }
-  const std::string& name = g_.Suspension_File_Name;
+  // The file name left of the side's title, which starts two thirds of the way across.
+  const std::string name = FileNameThatFits(c, g_.Suspension_File_Name, (4 * Cx) / 3 - c.TextWidth(" "), 4);
   c.brush.color = kYellow;
-  c.Rectangle({0, 0, c.TextWidth(name) + 8, TH + 4});
-  c.TextOut(4, 4, name);
+  if (!name.empty()) {
+    c.Rectangle({0, 0, c.TextWidth(name) + 8, TH + 4});
+    c.TextOut(4, 4, name);
+  }
   c.brush.color = platform::colors::White;
 }
 
@@ -483,6 +568,7 @@ void tSvsaPicture::Draw(Canvas& canvas) {
   if (AArm() && a_.Settings.VidaVire) VidaVire();
   Pen(kBlack, 1);
   if (AArm() && a_.Settings.PlaneSet) PlaneAnalysis();
+  SlopeLegend();
   canvas_ = nullptr;
 }
 

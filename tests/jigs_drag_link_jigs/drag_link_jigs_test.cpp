@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/geometry_math.h"
 #include "jigs/drag_link_jigs/drag_link_jigs.h"
@@ -141,4 +145,47 @@ TEST(DragLinkJigsWithout, ACarWithoutDragLinkSteeringSaysSoAndBuildsNothing) {
   DrawDragLinkJig(jigs, 1, 436, 73, canvas);
   EXPECT_EQ(canvas.calls.size(), 1u);  // the white fill only
   jigs.Deactivate();
+}
+
+// Each point name of the jig plots stands inside the picture and clear of every other text
+// (the views' titles and figures, the legend, the other names), whichever way the pitman
+// turns and whichever view the magnified box shows.
+TEST_F(DragLinkJigs, ThePlotsPointNamesStandInsideThePictureAndClearOfEveryText) {
+  const std::set<std::string> names{"P", "Q", "X", "O", "L Tierod", "R Tierod"};
+  const std::regex textOut(R"(TextOut (-?\d+),(-?\d+) '(.*)' font=.*)");
+  struct tText {
+    std::string Text;
+    int Left, Top, Right, Bottom;
+  };
+  constexpr int kWidth = 454, kHeight = 233;  // a plot of the form at its opening size
+  for (const double turn : {-30.0, 0.0, 30.0})
+    for (const int view : {0, 1}) {
+      jigs.MagView = view;
+      jigs.Steer(turn);
+      for (const int box : {1, 2}) {
+        platform::RecordingCanvas canvas(kWidth, kHeight);
+        DrawDragLinkJig(jigs, box, kWidth, kHeight, canvas);
+        std::vector<tText> texts;
+        for (const std::string& call : canvas.calls) {
+          std::smatch m;
+          if (!std::regex_match(call, m, textOut)) continue;
+          const int x = std::stoi(m[1]), y = std::stoi(m[2]);
+          texts.push_back({m[3], x, y, x + canvas.TextWidth(m[3]), y + canvas.TextHeight(m[3])});
+        }
+        const std::string where = "turn " + std::to_string(turn) + " view " + std::to_string(view) + " box " +
+                                  std::to_string(box);
+        for (const tText& name : texts) {
+          if (!names.contains(name.Text)) continue;
+          EXPECT_TRUE(name.Left >= 0 && name.Top >= 0 && name.Right <= kWidth && name.Bottom <= kHeight)
+              << name.Text << " at " << name.Left << "," << name.Top << " " << where;
+          for (const tText& other : texts) {
+            if (&other == &name) continue;
+            EXPECT_FALSE(name.Left <= other.Right && other.Left <= name.Right && name.Top < other.Bottom &&
+                         other.Top < name.Bottom)
+                << name.Text << " at " << name.Left << "," << name.Top << " meets " << other.Text << " at "
+                << other.Left << "," << other.Top << " " << where;
+          }
+        }
+      }
+    }
 }

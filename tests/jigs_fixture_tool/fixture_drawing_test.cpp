@@ -159,8 +159,15 @@ TEST_F(FixtureDrawingTest, TheListingShowsTheSolvedValuesAndNoneWhileEntering) {
     EXPECT_TRUE(text.find("HTrack") == std::string::npos && text.rfind("Camber", 0) != 0 &&
                 text.find("Upper Ball Joint") == std::string::npos)
         << text;
-  EXPECT_TRUE(HasText(canvas, "Rear"));
-  EXPECT_TRUE(HasText(canvas, "Front"));
+  // The one large view has no side view beside it: no word of it is written past the
+  // picture's edge.
+  const std::regex textOut(R"(TextOut (-?\d+),(-?\d+) '(.*)' font=.*)");
+  for (const std::string& call : canvas.calls) {
+    std::smatch m;
+    if (!std::regex_match(call, m, textOut)) continue;
+    const int x = std::stoi(m[1]);
+    EXPECT_TRUE(x >= 0 && x + canvas.TextWidth(m[3]) <= kWidth) << call;
+  }
   EXPECT_TRUE(said->log.empty()) << said->log.front().text;  // a drawing says nothing
 }
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr int kFormWidth = 920, kFormHeight = 480;
+// The two jig plots under the table draw four views each: at 480 high they would have 73
+// pixels, too few for a view's title, figures and point names, so the form opens taller.
+constexpr int kFormWidth = 920, kFormHeight = 640;
 constexpr int kRow = 16;
 constexpr int kCaptionWidth = 100, kValueLeft = 108, kValueWidth = 600;
 

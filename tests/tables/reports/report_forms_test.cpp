@@ -36,6 +36,7 @@
 #include "tables/reports/forms/svsa_form.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/painted_texts.h"
 #include "tests/tables/reports/report_fixtures.h"
 
 using ::testing::ElementsAre;
@@ -307,6 +308,28 @@ TEST_F(ReportFormsTest, TheSwingArmFormsChoicesRecomputeAndItsEditsRefuseWhatThe
   // One click, one box: the three detail blocks come together.
   ASSERT_EQ(said.size(), 1u);
   EXPECT_THAT(said[0], testing::StartsWith("Details of SVSA calculations: Lower A-arm"));
+}
+
+// With the pivot lines' rows under the others, the rows fill the text box: each stays whole
+// in the picture and the slope legend keeps off them.
+TEST_F(ReportFormsTest, TheSwingArmPicturesTextsStandWholeAndApartWithEveryRowShown) {
+  auto window = OpenCars({"double_aarm_front.gem"});
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TSVSAanalysisForm&>(dialog);
+    testing_support::tPaintedTexts painted;
+    for (const int side : {0, 1}) {
+      Child<TRadioGroup>(form, "SideRadioGroup").SetItemIndex(side);
+      for (const bool vidaVire : {false, true}) {
+        if (Child<QCheckBox>(form, "DudiVureCheckBox").isChecked() != vidaVire)
+          Child<QCheckBox>(form, "DudiVureCheckBox").click();
+        EXPECT_EQ(testing_support::Describe(painted.PaintFaults(form)), "")
+            << (side ? "left" : "right") << (vidaVire ? " with the pivot lines" : "");
+      }
+    }
+    Click(form, "DoneButton");
+  });
+  Run(*window, "AnalysisSideViewSwingArm");
+  EXPECT_EQ(script.Shown().size(), 1u);
 }
 
 TEST_F(ReportFormsTest, TheBirdcageFormShowsItsTableAndRefusesWhatIsNoAxle) {
