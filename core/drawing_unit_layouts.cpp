@@ -36,10 +36,20 @@ void StartLayout(tDrawingUnit& unit, platform::Canvas& canvas) {
   canvas.font.color = platform::colors::Black;
   canvas.pen = {};
   unit.TextHeight = canvas.TextHeight("X");
+  unit.ViewWordCount = 0;
 }
 
-void TextCentredOver(platform::Canvas& canvas, const tViewBox& box, int row, const std::string& text) {
-  canvas.TextOut(box.Left + (box.Width - canvas.TextWidth(text)) / 2, row, text);
+// Writes one of the views' words and keeps its box for the grids to keep clear of.
+void ViewWord(tDrawingUnit& unit, platform::Canvas& canvas, int x, int y, const std::string& text) {
+  canvas.TextOut(x, y, text);
+  if (unit.ViewWordCount < static_cast<int>(unit.ViewWords.size()))
+    unit.ViewWords[static_cast<std::size_t>(unit.ViewWordCount++)] = {x, y, x + canvas.TextWidth(text),
+                                                                       y + canvas.TextHeight(text)};
+}
+
+void TextCentredOver(tDrawingUnit& unit, platform::Canvas& canvas, const tViewBox& box, int row,
+                     const std::string& text) {
+  ViewWord(unit, canvas, box.Left + (box.Width - canvas.TextWidth(text)) / 2, row, text);
 }
 
 // A span that is not a number says nothing about the extent: it counts as tiny.
@@ -97,15 +107,15 @@ void tDrawingUnit::DefineFourViews(const tViewLayout& layout, platform::Canvas& 
   canvas.pen.color = platform::colors::White;
   canvas.TextOut(MagBox.Left + 3, MagBox.Top + (layout.n - 1) * (TextHeight + 2) + 2, layout.Caption);
   SetViewColor(0, canvas);
-  TextCentredOver(canvas, PlanBox, PlanBox.Top + 4, "Plan View");
-  canvas.TextOut(PlanBox.Left + 4, PlanBox.Top + 4, "Front");
-  canvas.TextOut(PlanBox.Left + 4, PlanBox.Top + PlanBox.Height - TextHeight - 4, "Rear");
-  TextCentredOver(canvas, RearBox, RearBox.Top + 4, "Rear View");
-  TextCentredOver(canvas, SideBox, SideBox.Top + 4, "Side View");
+  TextCentredOver(*this, canvas, PlanBox, PlanBox.Top + 4, "Plan View");
+  ViewWord(*this, canvas, PlanBox.Left + 4, PlanBox.Top + 4, "Front");
+  ViewWord(*this, canvas, PlanBox.Left + 4, PlanBox.Top + PlanBox.Height - TextHeight - 4, "Rear");
+  TextCentredOver(*this, canvas, RearBox, RearBox.Top + 4, "Rear View");
+  TextCentredOver(*this, canvas, SideBox, SideBox.Top + 4, "Side View");
   const int sideBottomRow = SideBox.Top + SideBox.Height - TextHeight - 4;
-  canvas.TextOut(SideBox.Left + 4, sideBottomRow, "Rear");
-  canvas.TextOut(SideBox.Left + SideBox.Width - canvas.TextWidth("Front") - 4, sideBottomRow, "Front");
-  TextCentredOver(canvas, MagBox, MagBox.Top + 4, "Plan View");
+  ViewWord(*this, canvas, SideBox.Left + 4, sideBottomRow, "Rear");
+  ViewWord(*this, canvas, SideBox.Left + SideBox.Width - canvas.TextWidth("Front") - 4, sideBottomRow, "Front");
+  TextCentredOver(*this, canvas, MagBox, MagBox.Top + 4, "Plan View");
 }
 
 void tDrawingUnit::DefineMagView(const tViewLayout& layout, platform::Canvas& canvas) {

@@ -42,6 +42,16 @@ bool VisibleScale(double origin, int centre, double scale, double& minScale, dou
   return delta > 0.001;
 }
 
+// A grid figure at (x, y) meets none of the views' words the layout wrote.
+bool ClearOfViewWords(const tDrawingUnit& unit, platform::Canvas& canvas, int x, int y, const std::string& label) {
+  const int right = x + canvas.TextWidth(label), bottom = y + canvas.TextHeight(label);
+  for (int i = 0; i < unit.ViewWordCount; ++i) {
+    const platform::CanvasRect& word = unit.ViewWords[static_cast<std::size_t>(i)];
+    if (x < word.right && word.left < right && y < word.bottom && word.top < bottom) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void tDrawingUnit::DrawGrids(bool WithMag, platform::Canvas& canvas) const {
@@ -60,12 +70,9 @@ void tDrawingUnit::DrawGrids(bool WithMag, platform::Canvas& canvas) const {
       canvas.MoveTo(box.Left, row);
       canvas.LineTo(box.Left + box.Width, row);
       const std::string label = std::to_string(RoundPixel(value)).substr(0, 10);
-      if (mag) {
-        if (MagFilled) canvas.brush.color = MagFillColor;
-        canvas.TextOut(box.Left + box.Width - canvas.TextWidth(label) - 2, row - TextHeight / 2, label);
-      } else {
-        canvas.TextOut(box.Left + 2, row - TextHeight / 2, label);
-      }
+      if (mag && MagFilled) canvas.brush.color = MagFillColor;
+      const int x = mag ? box.Left + box.Width - canvas.TextWidth(label) - 2 : box.Left + 2;
+      if (ClearOfViewWords(*this, canvas, x, row - TextHeight / 2, label)) canvas.TextOut(x, row - TextHeight / 2, label);
     });
 
     const double spanH = box.ScaleH > 0 ? box.Width / box.ScaleH : 1.0;
@@ -77,7 +84,8 @@ void tDrawingUnit::DrawGrids(bool WithMag, platform::Canvas& canvas) const {
       canvas.LineTo(column, box.Top + box.Height);
       if (mag && MagFilled) canvas.brush.color = MagFillColor;
       const std::string label = std::to_string(RoundPixel(value)).substr(0, 10);
-      canvas.TextOut(column - canvas.TextWidth(label) / 2, box.Top + box.Height - TextHeight - 2, label);
+      const int x = column - canvas.TextWidth(label) / 2, y = box.Top + box.Height - TextHeight - 2;
+      if (ClearOfViewWords(*this, canvas, x, y, label)) canvas.TextOut(x, y, label);
     });
     if (mag) canvas.brush.color = platform::colors::White;
   }

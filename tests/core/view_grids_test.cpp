@@ -1,4 +1,7 @@
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "core/drawing_unit.h"
@@ -135,4 +138,39 @@ TEST_F(GridTest, MagLegendLinesStackUpwardFromTheBottom) {
                                                     "TextOut 304,66 'front' font=0,0,255",
                                                     "TextOut 304,81 'rear' font=255,0,0"}));
   EXPECT_EQ(canvas.font.color, platform::colors::Black);
+}
+
+// The grids' figures stand clear of the views' names and corner words, at sizes where the
+// bottom row of figures reaches the corners ("Rear", "Front").
+TEST(ViewGrids, FiguresLeaveOutWhatWouldStandOverTheViewsWords) {
+  for (const platform::CanvasRect area : {platform::CanvasRect{0, 0, 454, 233}, platform::CanvasRect{0, 0, 300, 120},
+                                          platform::CanvasRect{0, 0, 800, 600}}) {
+    RecordingCanvas canvas(area.right, area.bottom);
+    tDrawingUnit unit;
+    unit.DefineFourViews({.SpanWidth = 40, .SpanHeight = 20, .Area = area}, canvas);
+    const std::size_t words = canvas.calls.size();
+    unit.DrawGrids(true, canvas);
+    struct tPlaced {
+      platform::CanvasRect box;
+      std::string text;
+    };
+    const auto placed = [&](std::size_t from, std::size_t to) {
+      std::vector<tPlaced> texts;
+      for (std::size_t i = from; i < to; ++i) {
+        int x = 0, y = 0;
+        char text[64] = {};
+        if (std::sscanf(canvas.calls[i].c_str(), "TextOut %d,%d '%63[^']'", &x, &y, text) != 3) continue;
+        texts.push_back({{x, y, x + canvas.TextWidth(text), y + canvas.TextHeight(text)}, text});
+      }
+      return texts;
+    };
+    const std::vector<tPlaced> viewWords = placed(0, words), figures = placed(words, canvas.calls.size());
+    ASSERT_GE(viewWords.size(), 8u);
+    ASSERT_FALSE(figures.empty());
+    for (const tPlaced& figure : figures)
+      for (const tPlaced& word : viewWords)
+        EXPECT_FALSE(figure.box.left < word.box.right && word.box.left < figure.box.right &&
+                     figure.box.top < word.box.bottom && word.box.top < figure.box.bottom)
+            << area.right << "x" << area.bottom << ": \"" << figure.text << "\" over \"" << word.text << "\"";
+  }
 }
