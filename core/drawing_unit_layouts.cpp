@@ -36,7 +36,6 @@ void StartLayout(tDrawingUnit& unit, platform::Canvas& canvas) {
   canvas.font.color = platform::colors::Black;
   canvas.pen = {};
   unit.TextHeight = canvas.TextHeight("X");
-  unit.ViewWordCount = 0;
 }
 
 // Writes one of the views' words and keeps its box for the grids to keep clear of.
@@ -78,6 +77,7 @@ double ScaleToSpanArea(int WidthPixels, int HeightPixels, double SpanWidth, doub
 void tDrawingUnit::DefineFourViews(const tViewLayout& layout, platform::Canvas& canvas) {
   Trace("OOP_Draw  DefineFourViews");
   StartLayout(*this, canvas);
+  ViewWordCount = 0;  // a magnified view laid over these boxes later keeps their words
   const platform::CanvasRect& area = layout.Area;
   ReverseH = layout.Reverse;
   const double fit = ScaleToSpanArea(area.Width() / 2, area.Height() / 2, layout.SpanWidth, layout.SpanHeight);
@@ -152,6 +152,7 @@ void tDrawingUnit::SetSingleView(tView view, const tViewLayout& layout, const ch
                                  platform::Canvas& canvas) {
   Trace(std::string("OOP_Draw  ") + routine);
   StartLayout(*this, canvas);
+  ViewWordCount = 0;
   const platform::CanvasRect& area = layout.Area;
   const double fit = ScaleToSpanArea(area.Width(), area.Height(), layout.SpanWidth, layout.SpanHeight);
   if (layout.n == 1) canvas.Rectangle(area);

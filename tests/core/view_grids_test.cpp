@@ -148,6 +148,8 @@ TEST(ViewGrids, FiguresLeaveOutWhatWouldStandOverTheViewsWords) {
     RecordingCanvas canvas(area.right, area.bottom);
     tDrawingUnit unit;
     unit.DefineFourViews({.SpanWidth = 40, .SpanHeight = 20, .Area = area}, canvas);
+    // A magnified view laid over the four, as the jig plots lay theirs, keeps the words.
+    if (area.right == 454) unit.DefineMagView({.SpanWidth = 10, .SpanHeight = 10, .Area = area}, canvas);
     const std::size_t words = canvas.calls.size();
     unit.DrawGrids(true, canvas);
     struct tPlaced {
