@@ -25,6 +25,7 @@
 #include "mainwindow/results/iteration_displays.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/results/table_of_values.h"
+#include "mainwindow/state/delay_timer.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
@@ -238,7 +239,7 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
                                            "You must specify an Iteration before using this command."}));
   }
   if (!run) {
-    st.ShowProgressBar = false;
+    HideAnimationProgress(hooks);
     c.CurrentCompute = c.PreviousCompute;
     st.DisplaySuspTrace = 2;
     if (GEOprepareCompute(hooks)) GEOdisplaySuspension(true, hooks);
@@ -262,7 +263,7 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
       if (const auto& results = st.GeoFile(st.nGeoFeature).Geometry().tResults)
         st.CurrentDataLast = results->GetNumberPoints();
   }
-  st.ShowProgressBar = false;
+  HideAnimationProgress(hooks);
   c.CurrentCompute = c.PreviousCompute;
   if (GEOprepareCompute(hooks) && c.CurrentCompute >= 0)
     GEOcomputeSuspension(c.CurrentCompute, "GEOiterateCompute back to Keyboard", hooks);

@@ -65,7 +65,12 @@ void TMainForm::ShowAnimationProgress() {
   const tAnimationState& a = AnimationState;
   bar->setRange(a.ProgressMinimum, a.ProgressMaximum);
   bar->setValue(a.ProgressPosition);
-  controls_.Show("ProgressBar1", MainWindowState.ShowProgressBar);
+  // The bar's row belongs to the picture while the bar is hidden: coming or going, it has
+  // the screen laid out again.
+  if (controls_.Visible("ProgressBar1") != MainWindowState.ShowProgressBar) {
+    PrepareForm(MainWindowState.CurrentForm);
+    return;
+  }
   ApplyControl("ProgressBar1");
 }
 
