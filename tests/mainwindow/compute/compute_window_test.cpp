@@ -3,13 +3,18 @@
 // a ride sweep through its compute mode; a text that is not a number.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QWindow>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/data_array.h"
 #include "core/forms/paint_box.h"
@@ -164,4 +169,36 @@ TEST_F(MainWindowTest, ARideSweepStoresTheVectorsItAsksAndReturnsToTheKeyboardPo
   GEOcomputeSuspension(2, "test", *window);
   EXPECT_FALSE(st.PermitAutoPaint);
   EXPECT_EQ(g.tResults->GetNumberPoints(), 4);
+}
+
+// Next shows each position of the standard demo's path by name in the path box: every name
+// stands whole in the box's text field, and the box covers none of the row's other controls.
+TEST_F(MainWindowTest, ThePathBoxShowsEveryPositionNameWholeBesideTheRowsOtherControls) {
+  auto window = StartWindow();
+  MainWindowState.ProgramDir = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
+  Run(*window, "DemoPopupSingle");
+  ASSERT_TRUE(MainWindowState.PathOpen);
+  auto& box = *qobject_cast<QComboBox*>(window->ControlWidget("PathComboBox"));
+  std::vector<std::string> names;
+  for (int k = 0; k < 7; ++k) {
+    Press(*window, "NextButton");
+    QApplication::processEvents();
+    const QString shown = box.currentText();
+    names.push_back(shown.toStdString());
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    int room = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width();
+    // A line edit keeps margins of its own around its text (its least size holds them
+    // around one widest character).
+    if (const QLineEdit* edit = box.lineEdit())
+      room -= edit->minimumSizeHint().width() - edit->fontMetrics().maxWidth();
+    EXPECT_LE(box.fontMetrics().horizontalAdvance(shown), room) << names.back();
+    for (const QWidget* other : box.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (other != &box && other->isVisible()) {
+        EXPECT_FALSE(other->geometry().intersects(box.geometry()))
+            << names.back() << " under " << other->objectName().toStdString();
+      }
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "Braking at turn-in"), names.end());
 }
