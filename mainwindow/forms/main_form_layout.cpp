@@ -582,7 +582,8 @@ void TMainForm::PlaceZeroButton() {
   // The controls' first layout comes before the keyboard panel has its Zero button.
   if (!widgets_.count("ZeroButton")) return;
   const tBounds& box = controls_.Bounds("KeyboardProblemLabel");
-  tBounds zero{400, 25, kZeroWidth, kPanelLine};  // two lines: after the label in the second
+  // Two lines: after the label in the second.
+  tBounds zero{std::max(400, box.Right() + kZeroGap), 25, kZeroWidth, kPanelLine};
   if (controls_.Bounds("KeyboardPanel").Height <= kPanelLine) {
     const int textEnd = box.Left + platform::TextControlNeed(*ControlWidget("KeyboardProblemLabel")).width();
     zero = {std::max(box.Right(), textEnd) + kZeroGap, 0, kZeroWidth, kPanelLine};

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QWindow>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -201,4 +202,41 @@ TEST_F(MainWindowTest, ThePathBoxShowsEveryPositionNameWholeBesideTheRowsOtherCo
       }
   }
   EXPECT_NE(std::find(names.begin(), names.end(), "Braking at turn-in"), names.end());
+}
+
+// At each size of Utility > Form size the keyboard row's controls (Compute among them)
+// stand whole inside the panels that hold them and inside the window.
+TEST_F(MainWindowTest, AtEveryFixedFormSizeTheKeyboardRowsControlsStandWhole) {
+  for (const char* size : {"UtilityFormSize640", "UtilityFormSize800", "UtilityFormSize1024"}) {
+    SCOPED_TRACE(size);
+    auto window = StartWindow();
+    RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+    Run(*window, size);
+    QApplication::processEvents();
+    QWidget* panel = window->ControlWidget("KeyboardPanel");
+    ASSERT_TRUE(panel->isVisible());
+    int checked = 0;
+    for (const QWidget* control : panel->findChildren<QWidget*>()) {
+      if (!control->isVisible() || control->window() != window.get()) continue;
+      if (!qobject_cast<const QPushButton*>(control) && !qobject_cast<const QLineEdit*>(control)) continue;
+      ++checked;
+      for (const QWidget* holder = control->parentWidget(); holder; holder = holder->parentWidget()) {
+        const QRect inHolder(control->mapTo(holder, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(holder->rect().contains(inHolder))
+            << control->objectName().toStdString() << " cut by " << holder->metaObject()->className() << " "
+            << holder->objectName().toStdString() << ": " << inHolder.x() << "," << inHolder.y() << " "
+            << inHolder.width() << "x" << inHolder.height() << " in " << holder->width() << "x" << holder->height();
+        if (holder == window->centralWidget()) break;
+      }
+    }
+    EXPECT_GE(checked, 5);
+    // Nor does one lie over another.
+    std::vector<QRect> placed;
+    for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (control->isVisible() && !qobject_cast<const QLabel*>(control)) placed.push_back(control->geometry());
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      for (std::size_t j = i + 1; j < placed.size(); ++j)
+        EXPECT_FALSE(placed[i].intersects(placed[j])) << i << " and " << j;
+    window->close();
+  }
 }
