@@ -205,12 +205,14 @@ TEST_F(MainWindowTest, ThePathBoxShowsEveryPositionNameWholeBesideTheRowsOtherCo
 }
 
 // At each size of Utility > Form size the keyboard row's controls (Compute among them)
-// stand whole inside the panels that hold them and inside the window.
+// stand whole inside the panels that hold them and inside the window, the path box as
+// wide as the standard demo's path names.
 TEST_F(MainWindowTest, AtEveryFixedFormSizeTheKeyboardRowsControlsStandWhole) {
   for (const char* size : {"UtilityFormSize640", "UtilityFormSize800", "UtilityFormSize1024"}) {
     SCOPED_TRACE(size);
     auto window = StartWindow();
-    RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+    MainWindowState.ProgramDir = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
+    Run(*window, "DemoPopupSingle");
     Run(*window, size);
     QApplication::processEvents();
     QWidget* panel = window->ControlWidget("KeyboardPanel");
