@@ -238,6 +238,7 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
     platform::ShowMessage(platform::Lines({"RazOvuva  GEOiterateCompute with CurrentCompute=" + N(mode),
                                            "You must specify an Iteration before using this command."}));
   }
+  // The bar goes once the sweep is over or not run, and the drawing takes its band back.
   if (!run) {
     HideAnimationProgress(hooks);
     c.CurrentCompute = c.PreviousCompute;

@@ -65,13 +65,12 @@ void TMainForm::ShowAnimationProgress() {
   const tAnimationState& a = AnimationState;
   bar->setRange(a.ProgressMinimum, a.ProgressMaximum);
   bar->setValue(a.ProgressPosition);
-  // The bar's row belongs to the picture while the bar is hidden: coming or going, it has
-  // the screen laid out again.
-  if (controls_.Visible("ProgressBar1") != MainWindowState.ShowProgressBar) {
-    PrepareForm(MainWindowState.CurrentForm);
-    return;
-  }
+  // The compute screen keeps a band for the bar under its drawing while it shows: shown or
+  // hidden, the screen is laid out again, the drawing taking the band back once it goes.
+  const bool changed = controls_.Visible("ProgressBar1") != MainWindowState.ShowProgressBar;
+  controls_.Show("ProgressBar1", MainWindowState.ShowProgressBar);
   ApplyControl("ProgressBar1");
+  if (changed) PrepareForm(MainWindowState.CurrentForm);
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
