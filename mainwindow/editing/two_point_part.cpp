@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include <algorithm>
@@ -202,11 +203,14 @@ void DrawTwoPointPart(const tTwoPointPart& part, double multiplePercent, platfor
   const tViewBox& plan = unit.PlanBox;
   const tViewBox& rear = unit.RearBox;
   const tViewBox& side = unit.SideBox;
+  // Each view's angles stand at its top right: the grid writes its values down the left.
   const auto angles = [&](const tPartAngles& a, platform::Color color, int line) {
     const int dy = line * (h + 2);
-    write(color, plan.Left + 2, plan.Top + 2 * h + 2 + dy, "Angle " + RealToText10(a.Plan));
-    write(color, rear.Left + 2, rear.Top + 2 * h + 2 + dy, "Angle " + RealToText10(a.Rear));
-    write(color, side.Left + 2, side.Top + 2 * h + 2 + dy, "Angle " + RealToText10(a.Side));
+    const std::pair<const tViewBox*, double> views[] = {{&plan, a.Plan}, {&rear, a.Rear}, {&side, a.Side}};
+    for (const auto& [box, angle] : views) {
+      const std::string text = "Angle " + RealToText10(angle);
+      write(color, box->Left + box->Width - canvas.TextWidth(text) - 2, box->Top + 2 * h + 2 + dy, text);
+    }
   };
   if (part.StartLength > 0.0) angles(part.StartAngles, kBlack, 0);
   if (part.Length > 0.0) angles(part.Angles, kRed, 1);

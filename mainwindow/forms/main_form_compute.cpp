@@ -87,6 +87,8 @@ void TMainForm::ShowPathNames() {
   box->clear();
   if (!MainWindowState.PathOpen) return;
   for (const std::string& line : PathPositionNames()) box->addItem(QString::fromStdString(line));
+  // The box is laid out as wide as its longest name.
+  RequestLayout();
 }
 
 void TMainForm::ShowPathName(const std::string& name) {

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <functional>
 #include <unordered_set>
@@ -349,6 +350,24 @@ int TextsExtent(const QWidget& panel) {
   return extent;
 }
 
+// The width the path box needs to show its longest position name whole: the name, the
+// margins of the box's text field (it is edited while a path runs) and the frame and the
+// drop-down button the style puts around it.
+int PathBoxWidth(const QComboBox& box) {
+  const QFontMetrics metrics = box.fontMetrics();
+  int widest = metrics.horizontalAdvance(box.currentText());
+  for (int i = 0; i < box.count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(box.itemText(i)));
+  if (widest == 0) return 0;
+  QLineEdit field;
+  field.setFont(box.font());
+  field.setFrame(false);
+  widest += field.minimumSizeHint().width() - field.fontMetrics().maxWidth();
+  QStyleOptionComboBox option;
+  option.initFrom(&box);
+  option.editable = true;
+  return box.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), &box).width();
+}
+
 // The height a panel needs to hold its shown controls where they stand, with a margin.
 int ContentHeight(const QWidget& panel) {
   constexpr int kMargin = 4;
@@ -495,6 +514,8 @@ void TMainForm::PrepareForm(int mode) {
   // panels beside or under the rows as large as their layouts need.
   for (const char* panel : {"DataPanel", "ViewControlPanel", "View3dDebugPanel"})
     if (QWidget* widget = ControlWidget(panel)) controls_[panel].LeastWidth = TextsExtent(*widget);
+  if (const auto* path = qobject_cast<const QComboBox*>(ControlWidget("PathComboBox")))
+    controls_["PathComboBox"].LeastWidth = PathBoxWidth(*path);
   if (assemblePanel_ && mode == kEditScreen)
     for (const char* panel : {"AssembleDoubleAAPanel", "AssembleRearaxlePanel", "JigAcceptPanel"}) {
       const TAssemblePanelWidgets::tLeastSizes least = assemblePanel_->LeastSizes(panel);
@@ -561,7 +582,8 @@ void TMainForm::PlaceZeroButton() {
   // The controls' first layout comes before the keyboard panel has its Zero button.
   if (!widgets_.count("ZeroButton")) return;
   const tBounds& box = controls_.Bounds("KeyboardProblemLabel");
-  tBounds zero{400, 25, kZeroWidth, kPanelLine};  // two lines: after the label in the second
+  // Two lines: after the label in the second.
+  tBounds zero{std::max(400, box.Right() + kZeroGap), 25, kZeroWidth, kPanelLine};
   if (controls_.Bounds("KeyboardPanel").Height <= kPanelLine) {
     const int textEnd = box.Left + platform::TextControlNeed(*ControlWidget("KeyboardProblemLabel")).width();
     zero = {std::max(box.Right(), textEnd) + kZeroGap, 0, kZeroWidth, kPanelLine};

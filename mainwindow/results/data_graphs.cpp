@@ -87,6 +87,30 @@ void DrawMarkSquare(platform::Canvas& canvas, int x, int y) {
   canvas.Rectangle({x - kMarkHalfSize, y - kMarkHalfSize, x + kMarkHalfSize, y + kMarkHalfSize});
 }
 
+// A vertical line from y0 to y1, broken where it would cross one of the texts.
+void DrawVerticalClear(int x, int y0, int y1, const std::vector<platform::CanvasRect>& texts, platform::Canvas& canvas) {
+  std::vector<platform::CanvasRect> across;
+  for (const platform::CanvasRect& box : texts)
+    if (box.left < x && x < box.right - 1) across.push_back(box);
+  std::sort(across.begin(), across.end(), [](const auto& a, const auto& b) { return a.top < b.top; });
+  int from = y0;
+  for (const platform::CanvasRect& box : across) {
+    if (box.top > from) {
+      canvas.MoveTo(x, from);
+      canvas.LineTo(x, std::min(box.top, y1));
+    }
+    from = std::max(from, box.bottom - 1);
+  }
+  if (from < y1) {
+    canvas.MoveTo(x, from);
+    canvas.LineTo(x, y1);
+  }
+}
+
+// The grid's lines stand between the captions above and below the curves. A line carries
+// its value under it at the left where the next line that carries one is at least a text's
+// height below (every first, second, fifth, tenth ... line); the others begin right of the
+// values, and the vertical lines break around them.
 void DrawGrid(const tScale& s, const TGraphDataRecord& graph, int h, platform::Canvas& canvas) {
   const double range = std::fabs(s.yMax - s.yMin);
   double step = StepOfRange(range, 0.00001);
@@ -104,29 +128,47 @@ void DrawGrid(const tScale& s, const TGraphDataRecord& graph, int h, platform::C
   kMax = std::min(kMax, kMin + kMaxGridLines);
   if (MainWindowState.Display.SmartScaling)
     DataGraphs.SmartScaleTexts[3] = "Scale1 " + N(kMin) + "  Scale2 " + N(kMax);
-  canvas.pen.style = platform::PenStyle::Dot;
+  // The band between the variable's captions (the highest value's ends at 2h + 4, the
+  // lowest value's begins at height - 2h - 4).
+  const int bandTop = 2 * h + 5, bandBottom = s.height - 2 * h - 4;
+  const double pitch = step * (s.height - 2 * s.my) / range;
+  long long every = 1;
+  for (int i = 0; pitch * static_cast<double>(every) < h + 2 && every < kMaxGridLines; ++i)
+    every = i % 3 == 1 ? every * 5 / 2 : every * 2;
+  struct tLine {
+    int py;
+    std::string value;
+  };
+  std::vector<tLine> lines;
+  std::vector<platform::CanvasRect> values;
+  int column = 0;
   for (long long k = kMin; k <= kMax; ++k) {
     const double y = static_cast<double>(k) * step;
     const int py = static_cast<int>(std::lround(s.my + (s.yMax - y) * (s.height - 2 * s.my) / range));
-    if (py <= h || py >= s.height - 2 * h) continue;
-    canvas.MoveTo(s.left, s.top + py);
-    canvas.LineTo(s.left + s.width, s.top + py);
-    // A line's value under the variable's highest or above its lowest value would be written
-    // over that text: the line stands without it.
-    if (py < 2 * h + 3 || py > s.height - 3 * h - 5) continue;
-    canvas.TextOut(s.left + 2, s.top + py + 1, TrimBlanks(step <= 0.001 ? RealToText15(y) : RealToText10(y)));
+    if (py < bandTop || py > bandBottom) continue;
+    tLine line{py, ""};
+    if (k % every == 0 && py + 1 + h <= bandBottom) {
+      line.value = TrimBlanks(step <= 0.001 ? RealToText15(y) : RealToText10(y));
+      const int width = canvas.TextWidth(line.value);
+      values.push_back({s.left + 2, s.top + py + 1, s.left + 2 + width, s.top + py + 1 + h});
+      column = std::max(column, width + 4);
+    }
+    lines.push_back(line);
+  }
+  canvas.pen.style = platform::PenStyle::Dot;
+  for (const tLine& line : lines) {
+    canvas.MoveTo(s.left + (line.value.empty() ? column : 0), s.top + line.py);
+    canvas.LineTo(s.left + s.width, s.top + line.py);
+    if (!line.value.empty()) canvas.TextOut(s.left + 2, s.top + line.py + 1, line.value);
   }
   if (s.xMax <= s.xMin) {
     canvas.pen.style = platform::PenStyle::Solid;
     return;
   }
-  const int x0 = s.left + s.Px(0.0);
-  canvas.MoveTo(x0, s.top + s.my);
-  canvas.LineTo(x0, s.top + s.height - s.my);
+  DrawVerticalClear(s.left + s.Px(0.0), s.top + s.my, s.top + s.height - s.my, values, canvas);
   if (graph.DoXaxisDudi) {
     const int xm = s.left + s.Px(graph.XaxisDudi);
-    canvas.MoveTo(xm, s.top + s.my);
-    canvas.LineTo(xm, s.top + s.height - s.my);
+    DrawVerticalClear(xm, s.top + s.my, s.top + s.height - s.my, values, canvas);
     if (graph.DoYaxisGoal) {
       canvas.pen = {{255, 0, 0}, 2, platform::PenStyle::Solid};
       canvas.brush = {{255, 255, 0}, platform::BrushStyle::Solid};

@@ -161,6 +161,29 @@ void PlaceRow(tFormControls& c, const tRowPlace (&row)[N], bool narrow) {
   for (const tRowPlace& place : row) c.Place(place.name, narrow ? place.narrow : place.wide);
 }
 
+// The keyboard row in a panel `width` wide, with the path box as wide as its names need
+// (its least width) and what follows it in its line moved on by what it grew. In two
+// lines, Animate and the Compute panel end the first line where it holds them, else the
+// second.
+void PlaceKeyboardRow(tFormControls& c, bool narrow, int width) {
+  PlaceRow(c, kKeyboardRow, narrow);
+  const tBounds path = c.Bounds("PathComboBox");
+  if (const int grow = c["PathComboBox"].LeastWidth - path.Width; grow > 0) {
+    for (const tRowPlace& place : kKeyboardRow) {
+      tBounds& b = c.Bounds(place.name);
+      const bool sameLine = b.Top < path.Top + path.Height && path.Top < b.Top + b.Height;
+      if (sameLine && b.Left >= path.Left + path.Width) b.Left += grow;
+    }
+    c.Bounds("PathComboBox").Width += grow;
+  }
+  tBounds &animate = c.Bounds("AnimateButton"), &solve = c.Bounds("NeedSolvePanel");
+  const int margin = 4, gap = solve.Left - animate.Right();
+  if (!narrow || solve.Right() + margin <= width) return;
+  solve.Left = width - margin - solve.Width;
+  animate.Left = solve.Left - gap - animate.Width;
+  solve.Top = animate.Top = path.Top;
+}
+
 // Whether a panel of the compute screen's rows stands in one line: in a window wider than
 // the narrow layouts' where `room` holds the line's least width.
 bool InOneLine(tFormControls& c, const char* panel, int W, int room) {
@@ -187,7 +210,7 @@ void LayoutComputeRows(tFormControls& c, int W, int H, bool narrow, tMainWindowH
   HideAll(c, {"EditFixturePanel", "EditFixLBJPanel", "PackageMemo", "EditPanel", "FixturePanel", "GraphEditPanel",
               "ListBox1", "LogoPaintBox", "TablePanel", "TableMemo"});
   const int w = W - 24;
-  PlaceRow(c, kKeyboardRow, narrow);
+  PlaceKeyboardRow(c, narrow, w);
   c.Place("KeyboardPanel", narrow ? tBounds{8, 12, w, 50} : tBounds{8, 12, w, 25});
   if (st.RearActive) {
     c.Place("RearDataPanel", narrow ? tBounds{8, 64, 313, 25} : tBounds{8, 40, 313, 25});

@@ -2,6 +2,8 @@
 // Animate button runs the path with the timer ticked by hand, the arrow keys step the
 // keyboard panel, and a user view outlives a restart of the program.
 
+#include <functional>
+
 #include <QApplication>
 #include <QAction>
 #include <QComboBox>
@@ -24,6 +26,7 @@
 #include "tests/support/form_driver.h"
 
 using testing_support::MainWindowTest;
+using testing_support::ScopedFormScript;
 using testing_support::TestCar;
 
 namespace {
@@ -67,6 +70,52 @@ TEST_F(AnimationWindowTest, TheAnimateButtonRunsThePathTickByTickAndStopsWhenPre
   EXPECT_EQ(MainWindowState.DelayExec, kNoAnimation);
   EXPECT_FALSE(progress->isVisible());
   EXPECT_TRUE(messages->Messages().empty());
+}
+
+// Whatever ends a run that showed the progress bar, the bar goes and the picture takes
+// back the room it lent it.
+TEST_F(AnimationWindowTest, TheProgressBarGoesWhenARunEndsAndThePictureTakesItsRoomBack) {
+  struct tRun {
+    const char* name;
+    std::function<void(TMainForm&)> start, finish;
+  };
+  const auto tickToTheEnd = [](TMainForm& window) {
+    for (int tick = 0; tick < 10 && MainWindowState.DelayExec != kNoAnimation; ++tick) DelayTimerTimer(window);
+  };
+  const auto press = [](TMainForm& window, const char* button) {
+    qobject_cast<QPushButton*>(window.ControlWidget(button))->click();
+  };
+  const tRun runs[] = {
+      {"animation stopped", [&](TMainForm& w) { press(w, "AnimateButton"); },
+       [&](TMainForm& w) {
+         DelayTimerTimer(w);
+         press(w, "AnimateButton");
+       }},
+      {"path pass", [&](TMainForm& w) { Run(w, "ComputePathMenuShow"); }, tickToTheEnd},
+      {"ride sweep",
+       [&](TMainForm& w) {
+         ScopedFormScript script([](QDialog& form) { testing_support::Click(form, "ComputeButton"); });
+         Run(w, "ComputeRideMenu");
+       },
+       [](TMainForm&) {}},
+  };
+  for (const tRun& run : runs) {
+    SCOPED_TRACE(run.name);
+    platform::ResetProgramState();
+    auto window = OpenCar();
+    for (int i = 0; i < 3; ++i)
+      MainWindowState.Path.AddCurrent(0, "Step " + std::to_string(i), 0.1 * i, 0.0, 0.0, 0.0, 0.0, 0.0);
+    MainWindowState.PathOpen = true;
+    Run(*window, "UtilityAnimationDelayNone");
+    auto* progress = qobject_cast<QProgressBar*>(window->ControlWidget("ProgressBar1"));
+    const QWidget* picture = window->ControlWidget("PaintBox1");
+    ASSERT_FALSE(progress->isVisible());
+    const int height = picture->height();
+    run.start(*window);
+    run.finish(*window);
+    EXPECT_FALSE(progress->isVisible()) << progress->text().toStdString();
+    EXPECT_EQ(picture->height(), height);
+  }
 }
 
 TEST_F(AnimationWindowTest, TheArrowKeysStepTheKeyboardPanelsRideAndRoll) {

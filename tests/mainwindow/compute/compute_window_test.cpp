@@ -3,13 +3,19 @@
 // a ride sweep through its compute mode; a text that is not a number.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QWindow>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/data_array.h"
 #include "core/forms/paint_box.h"
@@ -164,4 +170,75 @@ TEST_F(MainWindowTest, ARideSweepStoresTheVectorsItAsksAndReturnsToTheKeyboardPo
   GEOcomputeSuspension(2, "test", *window);
   EXPECT_FALSE(st.PermitAutoPaint);
   EXPECT_EQ(g.tResults->GetNumberPoints(), 4);
+}
+
+// Next shows each position of the standard demo's path by name in the path box: every name
+// stands whole in the box's text field, and the box covers none of the row's other controls.
+TEST_F(MainWindowTest, ThePathBoxShowsEveryPositionNameWholeBesideTheRowsOtherControls) {
+  auto window = StartWindow();
+  MainWindowState.ProgramDir = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
+  Run(*window, "DemoPopupSingle");
+  ASSERT_TRUE(MainWindowState.PathOpen);
+  auto& box = *qobject_cast<QComboBox*>(window->ControlWidget("PathComboBox"));
+  std::vector<std::string> names;
+  for (int k = 0; k < 7; ++k) {
+    Press(*window, "NextButton");
+    QApplication::processEvents();
+    const QString shown = box.currentText();
+    names.push_back(shown.toStdString());
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    int room = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width();
+    // A line edit keeps margins of its own around its text (its least size holds them
+    // around one widest character).
+    if (const QLineEdit* edit = box.lineEdit())
+      room -= edit->minimumSizeHint().width() - edit->fontMetrics().maxWidth();
+    EXPECT_LE(box.fontMetrics().horizontalAdvance(shown), room) << names.back();
+    for (const QWidget* other : box.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (other != &box && other->isVisible()) {
+        EXPECT_FALSE(other->geometry().intersects(box.geometry()))
+            << names.back() << " under " << other->objectName().toStdString();
+      }
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "Braking at turn-in"), names.end());
+}
+
+// At each size of Utility > Form size the keyboard row's controls (Compute among them)
+// stand whole inside the panels that hold them and inside the window, the path box as
+// wide as the standard demo's path names.
+TEST_F(MainWindowTest, AtEveryFixedFormSizeTheKeyboardRowsControlsStandWhole) {
+  for (const char* size : {"UtilityFormSize640", "UtilityFormSize800", "UtilityFormSize1024"}) {
+    SCOPED_TRACE(size);
+    auto window = StartWindow();
+    MainWindowState.ProgramDir = std::string(ZARIRIZ_PROGRAM_FOLDER) + "/";
+    Run(*window, "DemoPopupSingle");
+    Run(*window, size);
+    QApplication::processEvents();
+    QWidget* panel = window->ControlWidget("KeyboardPanel");
+    ASSERT_TRUE(panel->isVisible());
+    int checked = 0;
+    for (const QWidget* control : panel->findChildren<QWidget*>()) {
+      if (!control->isVisible() || control->window() != window.get()) continue;
+      if (!qobject_cast<const QPushButton*>(control) && !qobject_cast<const QLineEdit*>(control)) continue;
+      ++checked;
+      for (const QWidget* holder = control->parentWidget(); holder; holder = holder->parentWidget()) {
+        const QRect inHolder(control->mapTo(holder, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(holder->rect().contains(inHolder))
+            << control->objectName().toStdString() << " cut by " << holder->metaObject()->className() << " "
+            << holder->objectName().toStdString() << ": " << inHolder.x() << "," << inHolder.y() << " "
+            << inHolder.width() << "x" << inHolder.height() << " in " << holder->width() << "x" << holder->height();
+        if (holder == window->centralWidget()) break;
+      }
+    }
+    EXPECT_GE(checked, 5);
+    // Nor does one lie over another.
+    std::vector<QRect> placed;
+    for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (control->isVisible() && !qobject_cast<const QLabel*>(control)) placed.push_back(control->geometry());
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      for (std::size_t j = i + 1; j < placed.size(); ++j)
+        EXPECT_FALSE(placed[i].intersects(placed[j])) << i << " and " << j;
+    window->close();
+  }
 }

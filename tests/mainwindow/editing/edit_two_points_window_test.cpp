@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <gmock/gmock.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
@@ -152,6 +155,54 @@ TEST_F(MainWindowTest, ATypedLengthRedrawsThePartAtThatLength) {
   Run(*window, "EditPartsSpringBothMenu");
   ASSERT_EQ(script.Shown().size(), 1u);
   EXPECT_THAT(messages->Messages(), ::testing::IsEmpty());
+}
+
+namespace {
+
+// Keeps the box every text takes on the canvas.
+class TextBoxCanvas : public platform::RecordingCanvas {
+public:
+  using RecordingCanvas::RecordingCanvas;
+  std::vector<std::pair<platform::CanvasRect, std::string>> boxes;
+  void TextOut(int x, int y, const std::string& text) override {
+    RecordingCanvas::TextOut(x, y, text);
+    boxes.push_back({{x, y, x + TextWidth(text), y + TextHeight(text)}, text});
+  }
+};
+
+}  // namespace
+
+// The part's angles in each view and its lengths in the magnified one, at opening and
+// revised, stand whole in the picture clear of the grid's values and of each other.
+TEST_F(MainWindowTest, ThePartsAnglesAndLengthsStandClearOfTheGridsValues) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  ScopedFormScript script([&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoEdit2pointsForm&>(dialog);
+    Type(form, "Point1LEdit", "15.816");
+    QCoreApplication::processEvents();
+    for (const QSize size : {form.PaintBox1->size(), QSize(420, 300)}) {
+      SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+      TextBoxCanvas canvas(size.width(), size.height());
+      DrawTwoPointPart(form.Part(), 100.0, canvas);
+      int own = 0;
+      for (const auto& [box, text] : canvas.boxes) {
+        if (text.rfind("Angle ", 0) != 0 && text.rfind("Dist ", 0) != 0) continue;
+        ++own;
+        EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= size.width() && box.bottom <= size.height()) << text;
+        for (const auto& [other, otherText] : canvas.boxes)
+          if (&other != &box) {
+            EXPECT_FALSE(box.left < other.right && other.left < box.right && box.top < other.bottom &&
+                         other.top < box.bottom)
+                << "'" << text << "' over '" << otherText << "'";
+          }
+      }
+      EXPECT_EQ(own, 8);
+    }
+    Click(form, "CancelButton");
+  });
+  Run(*window, "EditPartsSpringBothMenu");
+  ASSERT_EQ(script.Shown().size(), 1u);
 }
 
 TEST(TwoPointSolidModel, AnUnsolvedCarSaysSoOnceAndLeavesThePanelWhite) {

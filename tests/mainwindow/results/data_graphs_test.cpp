@@ -154,9 +154,11 @@ TEST_F(DataGraphsTest, ANarrowRangeTakesAFifthOfItsStepForTheGrid) {
   for (int k = 0; k < 3; ++k) Store(1, {{kRide, k - 1.0}, {kCamberRight, 2.0 + 0.1 * k}});
   MainWindowState.CurrentDataLast = 2;
   DrawDataGraph(1, canvas);
-  // 2 to 2.2 spans fewer than three steps of 0.1: the grid is drawn every 0.02.
+  // 2 to 2.2 spans fewer than three steps of 0.1: the grid is drawn every 0.02, and only
+  // every fifth line has room for its value.
   EXPECT_TRUE(HasText("2.100"));
-  EXPECT_TRUE(HasText("2.080") || HasText("2.120"));
+  EXPECT_FALSE(HasText("2.080") || HasText("2.120"));
+  EXPECT_GE(canvas.CallsOf("LineTo").size(), 2u + 11u);
 }
 
 // Values of any size finish the graph, its grid counted in whole steps up to the grid
@@ -223,3 +225,78 @@ TEST_F(DataGraphsTest, TheListingsShowNotApplicableWhereAValueWasNotComputed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps the box of every text and every straight line the graph draws.
+class LayoutCanvas : public platform::RecordingCanvas {
+public:
+  using RecordingCanvas::RecordingCanvas;
+  struct Text {
+    platform::CanvasRect box;
+    std::string text;
+  };
+  std::vector<Text> texts;
+  std::vector<std::pair<platform::CanvasPoint, platform::CanvasPoint>> lines;
+  void TextOut(int x, int y, const std::string& text) override {
+    RecordingCanvas::TextOut(x, y, text);
+    texts.push_back({{x, y, x + TextWidth(text), y + TextHeight(text)}, text});
+  }
+
+protected:
+  void DrawLine(platform::CanvasPoint from, platform::CanvasPoint to) override {
+    RecordingCanvas::DrawLine(from, to);
+    lines.emplace_back(from, to);
+  }
+};
+
+// Whether a line crosses the inside of a text's box (it may run along the box's edge).
+bool Crosses(const std::pair<platform::CanvasPoint, platform::CanvasPoint>& line, const platform::CanvasRect& box) {
+  const auto [a, b] = line;
+  if (a.y == b.y)
+    return a.y > box.top && a.y < box.bottom - 1 && std::min(a.x, b.x) < box.right - 1 && std::max(a.x, b.x) > box.left;
+  if (a.x == b.x)
+    return a.x > box.left && a.x < box.right - 1 && std::min(a.y, b.y) < box.bottom - 1 && std::max(a.y, b.y) > box.top;
+  return false;
+}
+
+}  // namespace
+
+// Every caption and grid value of a graph stands clear of the grid lines and of the other
+// texts, inside the graph, whatever its size and range (a zero line at its left edge, a
+// grid finer than a text is high).
+TEST_F(DataGraphsTest, CaptionsAndGridValuesStandClearOfTheGridLinesAndOfEachOther) {
+  struct tCase {
+    const char* what;
+    int width, height;
+    double rideFrom, camberFrom, camberStep;
+  };
+  const tCase cases[] = {{"small, zero ride in the middle", 200, 120, -1.0, 0.5, 0.5},
+                         {"tall, zero ride at the left edge", 240, 400, 0.0, -0.4, 0.3},
+                         {"a narrow range", 200, 160, -1.0, 2.0, 0.05},
+                         {"wide and flat", 480, 100, -2.0, -30.0, 20.0}};
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainWindowState.GeoFile(1).Done();
+    OpenFiles(1);
+    for (int k = 0; k < 5; ++k) Store(1, {{kRide, c.rideFrom + k}, {kCamberRight, c.camberFrom + c.camberStep * k}});
+    MainWindowState.CurrentDataLast = 4;
+    LayoutCanvas graph(c.width, c.height);
+    DrawDataGraph(1, graph);
+    ASSERT_GE(graph.texts.size(), 6u);
+    for (std::size_t i = 0; i < graph.texts.size(); ++i) {
+      const auto& [box, text] = graph.texts[i];
+      EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= c.width && box.bottom <= c.height) << text;
+      for (const auto& line : graph.lines)
+        EXPECT_FALSE(Crosses(line, box)) << "'" << text << "' at " << box.left << "," << box.top << " under the line "
+                                         << line.first.x << "," << line.first.y << "-" << line.second.x << ","
+                                         << line.second.y;
+      for (std::size_t j = i + 1; j < graph.texts.size(); ++j) {
+        const platform::CanvasRect& other = graph.texts[j].box;
+        EXPECT_FALSE(box.left < other.right && other.left < box.right && box.top < other.bottom &&
+                     other.top < box.bottom)
+            << "'" << text << "' and '" << graph.texts[j].text << "'";
+      }
+    }
+  }
+}
