@@ -7,6 +7,7 @@
 
 #include "core/formatting.h"
 #include "geometry/geo_point.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 
 namespace {
@@ -165,8 +166,19 @@ tCoordsPicture DrawCoordsView(platform::Canvas& canvas, const tCoordsState& stat
     Line(canvas, picture.SlotPixels[k], picture.SlotPixels[k + 1]);
   }
   canvas.font.color = platform::colors::Black;
-  for (std::size_t k = 0; k < kCoordsSlots; ++k)
-    canvas.TextOut(picture.SlotPixels[k].x + 2, picture.SlotPixels[k].y + 2, std::to_string(k + 1));
+  // Slots that stand on one place are named there together ("1,2,3"), as the letters of
+  // points on one place are elsewhere; names near each other stand side by side.
+  platform::LabelPlaces slotNames;
+  for (std::size_t k = 0; k < kCoordsSlots; ++k) {
+    const platform::CanvasPoint at = picture.SlotPixels[k];
+    bool named = false;
+    for (std::size_t j = 0; j < k && !named; ++j) named = picture.SlotPixels[j] == at;
+    if (named) continue;
+    std::string name = std::to_string(k + 1);
+    for (std::size_t j = k + 1; j < kCoordsSlots; ++j)
+      if (picture.SlotPixels[j] == at) name += "," + std::to_string(j + 1);
+    slotNames.TextOut(canvas, at.x + 2, at.y + 2, name);
+  }
 
   // The car's axes in the frame: drawn, and measured as the screen shows them.
   const std::array<t3Dpoint, 4> axes = PlaceGlobalAxes(state);
