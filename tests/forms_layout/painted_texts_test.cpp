@@ -139,9 +139,12 @@ protected:
   // Paints the form's pictures and keeps their faults, each the first time it is seen.
   void Judge(QWidget& form, const std::string& screen) {
     QApplication::sendPostedEvents();
-    const auto faults = painted_.PaintFaults(form);
-    counts_[screen] += faults.size();
-    for (const tPaintFault& fault : faults) seen_.try_emplace(testing_support::Describe(fault), screen);
+    for (const testing_support::tPaintedPicture& picture : painted_.Paint(form)) {
+      for (const testing_support::tPaintedBox& glyph : picture.Glyphs) glyphs_.insert(glyph.What);
+      const auto faults = testing_support::PictureFaults(picture);
+      counts_[screen] += faults.size();
+      for (const tPaintFault& fault : faults) seen_.try_emplace(testing_support::Describe(fault), screen);
+    }
   }
 
   void Report() {
@@ -153,6 +156,7 @@ protected:
   tPaintedTexts painted_;
   std::map<std::string, std::size_t> counts_;
   std::map<std::string, std::string> seen_;
+  std::set<std::string> glyphs_;  // what the glyphs painted were
 };
 
 // The Screen Layout items of the View menu, as the menu table lists them.
@@ -217,6 +221,9 @@ TEST_F(MainWindowPaintedTexts, TheSolidModelTwoFilesAndAfterASweep) {
   {
     auto window = Window("PushDemo.gem");
     EveryScreen(*window, "PushDemo.gem with its solid model", kWide);
+    // The walk sees the drawings the texts are to keep off.
+    EXPECT_TRUE(glyphs_.contains("steering wheel") && glyphs_.contains("inset frame") && glyphs_.contains("axis triad"))
+        << testing::PrintToString(glyphs_);
   }
   DisplayOptions.Reset();
   auto window = Window("CoilDemo.gem");
