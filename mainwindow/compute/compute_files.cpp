@@ -25,6 +25,7 @@
 #include "mainwindow/results/iteration_displays.h"
 #include "mainwindow/results/results_hand_over.h"
 #include "mainwindow/results/table_of_values.h"
+#include "mainwindow/state/delay_timer.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
@@ -237,8 +238,9 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
     platform::ShowMessage(platform::Lines({"RazOvuva  GEOiterateCompute with CurrentCompute=" + N(mode),
                                            "You must specify an Iteration before using this command."}));
   }
+  // The bar goes once the sweep is over or not run, and the drawing takes its band back.
   if (!run) {
-    st.ShowProgressBar = false;
+    HideAnimationProgress(hooks);
     c.CurrentCompute = c.PreviousCompute;
     st.DisplaySuspTrace = 2;
     if (GEOprepareCompute(hooks)) GEOdisplaySuspension(true, hooks);
@@ -262,7 +264,7 @@ void GEOiterateCompute(bool interactive, tMainWindowHooks& hooks) {
       if (const auto& results = st.GeoFile(st.nGeoFeature).Geometry().tResults)
         st.CurrentDataLast = results->GetNumberPoints();
   }
-  st.ShowProgressBar = false;
+  HideAnimationProgress(hooks);
   c.CurrentCompute = c.PreviousCompute;
   if (GEOprepareCompute(hooks) && c.CurrentCompute >= 0)
     GEOcomputeSuspension(c.CurrentCompute, "GEOiterateCompute back to Keyboard", hooks);

@@ -65,8 +65,12 @@ void TMainForm::ShowAnimationProgress() {
   const tAnimationState& a = AnimationState;
   bar->setRange(a.ProgressMinimum, a.ProgressMaximum);
   bar->setValue(a.ProgressPosition);
+  // The compute screen keeps a band for the bar under its drawing while it shows: shown or
+  // hidden, the screen is laid out again, the drawing taking the band back once it goes.
+  const bool changed = controls_.Visible("ProgressBar1") != MainWindowState.ShowProgressBar;
   controls_.Show("ProgressBar1", MainWindowState.ShowProgressBar);
   ApplyControl("ProgressBar1");
+  if (changed) PrepareForm(MainWindowState.CurrentForm);
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {

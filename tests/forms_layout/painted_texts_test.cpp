@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -19,6 +20,7 @@
 
 #include "core/forms/paint_box.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/shell/animation_steps.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/utility/form_sizes.h"
 #include "geometry/display_options.h"
@@ -229,12 +231,41 @@ TEST_F(MainWindowPaintedTexts, TheSolidModelTwoFilesAndAfterASweep) {
   auto window = Window("CoilDemo.gem");
   ASSERT_TRUE(OpenCar(*window, Sample("CoilDemoMetric.gem")));
   EveryScreen(*window, "CoilDemo.gem and its metric twin", kWide);
+  const QSize drawing = window->PaintBox1->size();
   for (const char* sweep : {"ComputeRideMenu", "ComputeRollMenu", "ComputeSteerMenu"}) {
     Pick(*window, sweep);
     QApplication::processEvents();
     Judge(*window, std::string("after ") + sweep);
+    EXPECT_EQ(window->PaintBox1->size(), drawing) << "the drawing after " << sweep;
   }
   EveryScreen(*window, "after the sweeps", kWide);
+  Report();
+}
+
+// The standard demonstration's path animated a few steps by the Animate button, each step's
+// picture judged, and the picture once the button has stopped it: the whole drawing again.
+TEST_F(MainWindowPaintedTexts, AnAnimationStepByStepAndAfterIt) {
+  // The demonstration's car and path beside the program, as installed.
+  for (const char* file : {"CoilDemo.gem", "Demo1.PTH"}) std::filesystem::copy_file(Sample(file), folder.Path() / file);
+  auto window = StartMainWindow(folder.Path().string());
+  window->showNormal();
+  window->resize(kWide);
+  Pick(*window, "DemoPopupSingle");
+  Pick(*window, "UtilityAnimationDelayNone");
+  QApplication::processEvents();
+  ASSERT_TRUE(MainWindowState.PathOpen);
+  const QSize drawing = window->PaintBox1->size();
+  auto* animate = window->findChild<QPushButton*>("AnimateButton");
+  ASSERT_NE(animate, nullptr);
+  animate->click();
+  for (int step = 1; step <= 4; ++step) {
+    DelayTimerTimer(*window);
+    Judge(*window, "animation step " + std::to_string(step));
+  }
+  animate->click();
+  QApplication::processEvents();
+  Judge(*window, "after the animation");
+  EXPECT_EQ(window->PaintBox1->size(), drawing) << "the drawing after the animation";
   Report();
 }
 
