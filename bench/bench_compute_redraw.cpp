@@ -7,7 +7,7 @@
 // position, turned into the view and painted into a 3-D panel of the window's size.
 // The keyboard step (a ride typed into its box, then Enter) of the front alone and of a
 // whole car, whose rear is solved and drawn at the same position: at most 2.2 times the
-// front alone.
+// front alone. And a paint of the compute screen alone on the largest sample car.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/data_array.h"
+#include "core/forms/paint_box.h"
 #include "geometry/display_options.h"
 #include "geometry/geometry_record.h"
 #include "geometry/geometry_unit.h"
@@ -145,8 +146,30 @@ void FillAndPaintTheSolidModel(benchmark::State& state) {
   DisplayOptions.Reset();
 }
 
+// A paint of the compute screen's drawing alone, as a window uncovered repaints it: the
+// largest sample car (DemoTbar.GEM, the longest file) solved at its design position, in the 3-D views layout
+// with its insets, and with its solid model when the argument is 1.
+void PaintTheComputeScreenOfTheLargestSampleCar(benchmark::State& state) {
+  tOffscreenMainWindow run("bench-compute-paint");
+  DisplayOptions.GeoDisplayOptions.SkPrime = static_cast<std::int32_t>(state.range(0));
+  TMainForm& window = run.Window();
+  MainWindowState.CurrentFileName = std::string(ZARIRIZ_SAMPLES_SOURCE) + "/DemoTbar.GEM";
+  if (!LoadGeometryFile(false, window)) {
+    state.SkipWithError("the sample car could not be read");
+    return;
+  }
+  if (QAction* layout = window.Command("ViewScreen3dLarge")) layout->trigger();
+  DoComputeButton(window);
+  QApplication::processEvents();
+  for (auto _ : state) window.PaintBox1->repaint();
+  state.SetItemsProcessed(state.iterations());
+  state.counters["messages"] = static_cast<double>(run.Messages().log.size());
+  DisplayOptions.Reset();
+}
+
 }  // namespace
 
+BENCHMARK(PaintTheComputeScreenOfTheLargestSampleCar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeToRedrawOfOneCar)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyboardStepOfTheFrontAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyboardStepOfAWholeCar)->Unit(benchmark::kMillisecond);

@@ -249,6 +249,13 @@ struct tSmallBox {
     canvas.LineTo(box.RightX, box.BottomY);
     canvas.LineTo(box.LeftX, box.BottomY);
     canvas.pen.width = 1;
+    // The frame's thick lines, which no text inside the box or outside it may cross.
+    const int l = box.LeftX, t = box.TopY, r = box.RightX, b = box.BottomY;
+    for (const platform::CanvasRect& edge : {platform::CanvasRect{l - 1, t - 1, l + 2, b + 2},
+                                             platform::CanvasRect{l - 1, t - 1, r + 2, t + 2},
+                                             platform::CanvasRect{r - 1, t - 1, r + 2, b + 2},
+                                             platform::CanvasRect{l - 1, b - 1, r + 2, b + 2}})
+      canvas.MarkGlyph(edge, "inset frame");
   }
   int X(double f, double u) const { return PixelAt(static_cast<long long>(box.LeftX) + cx, f * u); }
   int Y(double f, double w) const { return PixelAt(static_cast<long long>(box.TopY) + cy, -f * w); }

@@ -177,6 +177,9 @@ std::vector<platform::CanvasRect> t3Dvalues::Draw3dValues(const tValuesView& vie
     if (other.LeftX < box->RightX && box->LeftX < other.RightX && other.TopY < box->BottomY && box->TopY < other.BottomY)
       panel.Reserve({other.LeftX, other.TopY, other.RightX + 1, other.BottomY + 1});
   }
+  // So do the drawings no text may cover (the solid model's steering wheel, the frames of
+  // the smaller boxes beside this one).
+  for (const platform::CanvasRect& glyph : canvas.MarkedGlyphs()) panel.Reserve(glyph);
   for (std::int32_t k = 0; k <= NumberValues; ++k) {
     t3Dvalue& r = Values[k];
     if (!ProcessValueByName(r.Label, r.LocateY, r.LocateZ)) continue;

@@ -4,9 +4,11 @@
 // (a recording canvas). Like the canvases the views were designed for, it holds
 // the current pen, brush and font as public state and a pen position.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -118,17 +120,25 @@ public:
   // on this canvas: on a canvas that draws, a monospaced face of the machine's.
   virtual std::string FixedPitchFamily() { return "Courier New"; }
   // Says that a drawing no text may lie over stands in `box` (an axis triad, the steering
-  // wheel, an inset's frame, a legend's box); it paints nothing.
-  virtual void MarkGlyph(const CanvasRect& box, const char* what) {
+  // wheel, an inset's frame, a legend's box); it paints nothing. The texts a picture lays
+  // out after the drawing keep clear of the boxes marked on its canvas.
+  void MarkGlyph(const CanvasRect& box, const char* what) {
+    if (std::find(marked_.begin(), marked_.end(), box) == marked_.end()) marked_.push_back(box);
+    ObserveGlyph(box, what);
+  }
+  const std::vector<CanvasRect>& MarkedGlyphs() const { return marked_; }
+
+protected:
+  virtual void DrawLine(CanvasPoint from, CanvasPoint to) = 0;
+  // A canvas watched by a test tells it of each glyph marked.
+  virtual void ObserveGlyph(const CanvasRect& box, const char* what) {
     (void)box;
     (void)what;
   }
 
-protected:
-  virtual void DrawLine(CanvasPoint from, CanvasPoint to) = 0;
-
 private:
   CanvasPoint penPos_;
+  std::vector<CanvasRect> marked_;
 };
 
 }  // namespace platform

@@ -64,6 +64,7 @@ public:
 
 protected:
   void DrawLine(CanvasPoint from, CanvasPoint to) override;
+  void ObserveGlyph(const CanvasRect& box, const char* what) override { target_.MarkGlyph(box, what); }
 
 private:
   // The target takes this canvas' pen, brush and font before each call.

@@ -297,27 +297,33 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
     if (model->pVehicle) SketchRollCentre(g, *model->pVehicle, colour, canvas);
     // The solid model of this position, turned into the view the sketch paints it in.
     GenerateSurfaceSets(g);
-    // The two-file layout gives the first file a box of its own and the others the second.
-    const int files = std::max(d.FilesInPicture, 1);
-    const int passes = options.Layout != kTwoFileLayout ? files : plot == 1 ? 1 : files - 1;
-    if (d.ShowValues && model->pValues) names.KeepClear(DrawValues(g, *model->pValues, colour, plot, passes, canvas));
   }
   names.KeepClear(DrawNameLabel(g, d, labels.ShowFileNames, width, colour, canvas));
-  KeepClearOfTheBoxes(plot, model && model->pVehicle, canvas, names);
-  names.Draw();
   canvas.pen.color = canvas.font.color = ColorOfNumber(colour);
   canvas.brush.color = ColorOfNumber(options.Back);
   if (model && model->pVehicle) DrawTraces(g, *model->pVehicle, colour, canvas);
 
-  if (d.Primary || options.Layout == kTwoFileLayout) {
+  const bool sketched = d.Primary || options.Layout == kTwoFileLayout;
+  if (sketched) {
     const tSolvedPositionValues solved = SolvedValuesOfRecord(g);
     tSketchInput input{g, solved, RollCentreMarkOf(g)};
     SketchVehicle(input, plot, canvas);
-    if (model && model->pVehicle) {
-      canvas.font.color = ColorOfNumber(colour);
-      // The letters keep clear of all the names do and of the names.
-      LabelPointLetters(g, *model->pVehicle, options.IDpoint, canvas, names);
-    }
+  }
+  // The texts over the drawing, each clear of the ones before it and of the drawings no
+  // text may cover (the steering wheel, the axis triad): the values, the point names and
+  // the point letters. The two-file layout gives the first file a box of its own and the
+  // others the second.
+  if (model && d.ShowValues && model->pValues) {
+    const int files = std::max(d.FilesInPicture, 1);
+    const int passes = options.Layout != kTwoFileLayout ? files : plot == 1 ? 1 : files - 1;
+    names.KeepClear(DrawValues(g, *model->pValues, colour, plot, passes, canvas));
+  }
+  KeepClearOfTheBoxes(plot, model && model->pVehicle, canvas, names);
+  names.KeepClear(canvas.MarkedGlyphs());
+  names.Draw();
+  if (sketched && model && model->pVehicle) {
+    canvas.font.color = ColorOfNumber(colour);
+    LabelPointLetters(g, *model->pVehicle, options.IDpoint, canvas, names);
   }
   canvas.brush.color = ColorOfNumber(options.Back);
   canvas.pen.color = canvas.font.color = ColorOfNumber(labels.LabelColour);

@@ -28,6 +28,7 @@ namespace {
 
 using platform::Canvas;
 using platform::CanvasPoint;
+using platform::CanvasRect;
 
 constexpr platform::Color kYellow{255, 255, 0};
 
@@ -128,6 +129,7 @@ enum : std::uint8_t {
   kInBox = 8,      // some corner lies in the view-plot box
   kFill = 16,
   kFaded = 32,  // dimmed: its ID begins with none of the dim names
+  kGlyph = 64,  // a panel of the steering wheel, which no text may lie over
 };
 constexpr std::int16_t kKeepLevel = std::numeric_limits<std::int16_t>::min();
 
@@ -178,6 +180,7 @@ tSurfacePanelPaint Survey(const t3DsurfaceDraw& store, const tProjection& projec
   flags |= kVisible;
   if (fill) flags |= kFill;
   if (store.DimMode > 0 && !BeginsWithDimName(store.DimNames, e.IDsurface)) flags |= kFaded;
+  if (e.IDsurface.starts_with("StrWhl")) flags |= kGlyph;
   bool placed = true, inBox = false;
   for (int c = 0; c < kPanelCorners && placed; ++c) {
     placed = projection.Place(v[c], paint.Pixels[c]);
@@ -294,6 +297,11 @@ public:
         canvas.Polyline(outline);
       }
       ++s.PanelsDrawn;
+      if (paint.Flags & kGlyph)
+        for (const CanvasPoint& p : paint.Pixels)
+          wheel_ = wheel_ ? CanvasRect{std::min(wheel_->left, p.x), std::min(wheel_->top, p.y),
+                                       std::max(wheel_->right, p.x + 1), std::max(wheel_->bottom, p.y + 1)}
+                          : CanvasRect{p.x, p.y, p.x + 1, p.y + 1};
     }
     if (s.ShowPerpendicular && ((paint.Flags & kInBox) || !projection_.IsPlan()))
       DrawArrow(projection_, s.Elements[static_cast<std::size_t>(index)], k, canvas);
@@ -316,6 +324,7 @@ public:
         canvas.LineTo(b.x, b.y);
       }
     }
+    if (wheel_) canvas.MarkGlyph(*wheel_, "steering wheel");
     // One message for the whole render, not one a panel.
     if (unknownDrawOption_)
       platform::ShowMessage(std::string(routine) + " has DrawOption=" + std::to_string(*unknownDrawOption_));
@@ -328,6 +337,7 @@ private:
   tProjection projection_;
   std::int32_t next_ = 0;
   std::optional<std::int32_t> unknownDrawOption_;
+  std::optional<CanvasRect> wheel_;
 };
 
 void RenderSurfaces(std::span<t3DsurfaceDraw* const> stores, tSurfaceRenderView view, Canvas& canvas,

@@ -268,7 +268,7 @@ void PainterCanvas::ObserveText(int x, int y, const QString& text) {
 
 void PainterCanvas::ObserveFill(const CanvasRect& rect) { PaintObserving.Observer->Fill(painter_.device(), rect); }
 
-void PainterCanvas::MarkGlyph(const CanvasRect& box, const char* what) {
+void PainterCanvas::ObserveGlyph(const CanvasRect& box, const char* what) {
   if (PaintObserving.Observer) PaintObserving.Observer->Glyph(painter_.device(), box, what);
 }
 

@@ -41,10 +41,10 @@ public:
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   std::string FixedPitchFamily() override;
-  void MarkGlyph(const CanvasRect& box, const char* what) override;
 
 protected:
   void DrawLine(CanvasPoint from, CanvasPoint to) override;
+  void ObserveGlyph(const CanvasRect& box, const char* what) override;
 
 private:
   // The painter would put pixels into the image unchanged: no transform (or, when allowed,

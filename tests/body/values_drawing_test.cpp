@@ -291,3 +291,17 @@ TEST_F(ValuesDrawing, RecordsPushedIntoAnotherBoxInUseAreLeftOut) {
     }
   }
 }
+
+// A drawing marked on the canvas before the values (the solid model's steering wheel) is
+// kept clear of as a block written before is; the blocks written are given back, for the
+// point names written after the values.
+TEST_F(ValuesDrawing, BlocksKeepClearOfTheDrawingsMarkedBeforeThemAndAreGivenBack) {
+  store.StoreValue("Camber", 1, 0, 40, 10, 1.5, 0, 0, 1);
+  canvas = RecordingCanvas(640, 480);
+  canvas.MarkGlyph({300, 350, 340, 380}, "steering wheel");
+  const std::vector<platform::CanvasRect> blocks = store.Draw3dValues(view, canvas);
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0].top, 380);
+  EXPECT_THAT(canvas.CallsOf("TextOut"), ElementsAre(::testing::HasSubstr("TextOut 280,380 '  Camber'"),
+                                                     ::testing::HasSubstr("TextOut 280,395 '   1.500")));
+}

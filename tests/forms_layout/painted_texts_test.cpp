@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -19,6 +20,7 @@
 
 #include "core/forms/paint_box.h"
 #include "mainwindow/forms/main_form.h"
+#include "mainwindow/shell/animation_steps.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/utility/form_sizes.h"
 #include "geometry/display_options.h"
@@ -139,9 +141,12 @@ protected:
   // Paints the form's pictures and keeps their faults, each the first time it is seen.
   void Judge(QWidget& form, const std::string& screen) {
     QApplication::sendPostedEvents();
-    const auto faults = painted_.PaintFaults(form);
-    counts_[screen] += faults.size();
-    for (const tPaintFault& fault : faults) seen_.try_emplace(testing_support::Describe(fault), screen);
+    for (const testing_support::tPaintedPicture& picture : painted_.Paint(form)) {
+      for (const testing_support::tPaintedBox& glyph : picture.Glyphs) glyphs_.insert(glyph.What);
+      const auto faults = testing_support::PictureFaults(picture);
+      counts_[screen] += faults.size();
+      for (const tPaintFault& fault : faults) seen_.try_emplace(testing_support::Describe(fault), screen);
+    }
   }
 
   void Report() {
@@ -153,6 +158,7 @@ protected:
   tPaintedTexts painted_;
   std::map<std::string, std::size_t> counts_;
   std::map<std::string, std::string> seen_;
+  std::set<std::string> glyphs_;  // what the glyphs painted were
 };
 
 // The Screen Layout items of the View menu, as the menu table lists them.
@@ -217,17 +223,49 @@ TEST_F(MainWindowPaintedTexts, TheSolidModelTwoFilesAndAfterASweep) {
   {
     auto window = Window("PushDemo.gem");
     EveryScreen(*window, "PushDemo.gem with its solid model", kWide);
+    // The walk sees the drawings the texts are to keep off.
+    EXPECT_TRUE(glyphs_.contains("steering wheel") && glyphs_.contains("inset frame") && glyphs_.contains("axis triad"))
+        << testing::PrintToString(glyphs_);
   }
   DisplayOptions.Reset();
   auto window = Window("CoilDemo.gem");
   ASSERT_TRUE(OpenCar(*window, Sample("CoilDemoMetric.gem")));
   EveryScreen(*window, "CoilDemo.gem and its metric twin", kWide);
+  const QSize drawing = window->PaintBox1->size();
   for (const char* sweep : {"ComputeRideMenu", "ComputeRollMenu", "ComputeSteerMenu"}) {
     Pick(*window, sweep);
     QApplication::processEvents();
     Judge(*window, std::string("after ") + sweep);
+    EXPECT_EQ(window->PaintBox1->size(), drawing) << "the drawing after " << sweep;
   }
   EveryScreen(*window, "after the sweeps", kWide);
+  Report();
+}
+
+// The standard demonstration's path animated a few steps by the Animate button, each step's
+// picture judged, and the picture once the button has stopped it: the whole drawing again.
+TEST_F(MainWindowPaintedTexts, AnAnimationStepByStepAndAfterIt) {
+  // The demonstration's car and path beside the program, as installed.
+  for (const char* file : {"CoilDemo.gem", "Demo1.PTH"}) std::filesystem::copy_file(Sample(file), folder.Path() / file);
+  auto window = StartMainWindow(folder.Path().string());
+  window->showNormal();
+  window->resize(kWide);
+  Pick(*window, "DemoPopupSingle");
+  Pick(*window, "UtilityAnimationDelayNone");
+  QApplication::processEvents();
+  ASSERT_TRUE(MainWindowState.PathOpen);
+  const QSize drawing = window->PaintBox1->size();
+  auto* animate = window->findChild<QPushButton*>("AnimateButton");
+  ASSERT_NE(animate, nullptr);
+  animate->click();
+  for (int step = 1; step <= 4; ++step) {
+    DelayTimerTimer(*window);
+    Judge(*window, "animation step " + std::to_string(step));
+  }
+  animate->click();
+  QApplication::processEvents();
+  Judge(*window, "after the animation");
+  EXPECT_EQ(window->PaintBox1->size(), drawing) << "the drawing after the animation";
   Report();
 }
 

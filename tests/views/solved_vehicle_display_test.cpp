@@ -101,7 +101,8 @@ TEST_F(SolvedVehicleDisplay, LaterFilesDrawOverTheFirstWithTheirNamesStacked) {
   const int h = canvas.TextHeight("X") + 2;
   const int x = kWidth - 8 - canvas.TextWidth("/cars/front.gem");
   EXPECT_THAT(canvas.calls, Contains(HasSubstr("TextOut " + std::to_string(x) + ",2 '/cars/front.gem'")));
-  EXPECT_THAT(canvas.calls, Contains(HasSubstr("TextOut " + std::to_string(x) + "," + std::to_string(h) +
+  // The later file's label stands below the first one's yellow, which ends h + 4 down.
+  EXPECT_THAT(canvas.calls, Contains(HasSubstr("TextOut " + std::to_string(x) + "," + std::to_string(h + 4 + 2) +
                                                " '/cars/front.gem'")));
   // The ground line of the sketch (three quarters of the 55.5 track) is the first file's only.
   const tGeoPoint groundLeft{0, -0.75 * 55.5, 0}, groundRight{0, 0.75 * 55.5, 0};
