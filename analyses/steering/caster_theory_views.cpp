@@ -68,7 +68,8 @@ void DrawCasterPlan(const tCasterTheory& c, bool right, bool metric, double mult
   const t3Dpoint &B = c.CurrentB, &E = c.CurrentE;
   tDrawingUnit unit;
   Start(unit, true, {0.5 * (B.X + E.X), 0.5 * (B.Y + E.Y), 0.0, 0}, 2.5 * R, metric, multiple, canvas);
-  canvas.TextOut(2, 2, "Front");
+  // The view's caption takes the top left; the front is named at the top right, the rear below.
+  canvas.TextOut(canvas.Width() - canvas.TextWidth("Front") - 2, 2, "Front");
   canvas.TextOut(2, canvas.Height() - canvas.TextHeight("Rear") - 2, "Rear");
   const double toe = c.CurrentToe == -99.0 ? 0.0 : c.CurrentToe;
   const tCasterSolution& s = c.Solution;
