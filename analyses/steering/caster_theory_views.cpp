@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "analyses/steering/steering_pens.h"
 #include "core/drawing_unit.h"
@@ -130,8 +131,14 @@ void DrawCasterSweep(const tCasterTheory& c, bool metric, Canvas& canvas) {
   const double end = tCasterTheory::kSweepEnd;
   const tDataAxis x{-end, end, -end, end, 5.0}, y{-0.2, 0.2, -0.2, 0.2, 0.05};
   const double sine = -std::sin(c.UnsteeredCaster * kRad);
-  const std::string legend = "Steer" + RealToText10(c.LastSteerOffset) + "  sin" + RealToText15(sine) + "  deriv" +
-                             RealToText15(c.CamberDerivative);
+  // The legend names as many of its values as the box's width holds, in this order.
+  std::string legend;
+  for (const std::string& part : {"Steer " + RealToTrimmedText10(c.LastSteerOffset), "sin " + RealToTrimmedText15(sine),
+                                  "deriv " + RealToTrimmedText15(c.CamberDerivative)}) {
+    const std::string longer = legend.empty() ? part : legend + "  " + part;
+    if (canvas.TextWidth(longer) + 4 > canvas.Width()) break;
+    legend = longer;
+  }
   d.SetDataScales(1, "Caster", TicksInsideBox(x, canvas.Width(), canvas), y, y, "Deriv", y, "Sin", 1, legend, canvas.Width(), canvas.Height(), canvas);
   const auto caster = [&](int a) { return c.Entry(a).Caster * kRad; };
   for (int a = -tCasterTheory::kSweepEnd; a < tCasterTheory::kSweepEnd; ++a) {
