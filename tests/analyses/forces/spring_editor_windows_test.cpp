@@ -3,6 +3,7 @@
 // the bar-rate calculator's two columns; what each hands back when accepted and leaves
 // alone when cancelled.
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "analyses/forces/forms/bar_rate_form.h"
@@ -199,8 +201,9 @@ TEST_F(SpringEditorWindows, ARefusedSimpleRateNamesItsSideAndKeepsTheRateBeforeI
 
 // The spring plot of each panel gets the room below its memo at the editor's opening size
 // and every larger one: its captions take at most half of it, stand inside it, over no
-// other text, and no curve runs through them; with the rate panel below it too, where the
-// editor is tall enough to give both panels that room.
+// other text, and no curve runs through them; with "Show Spring RATE" on, the rate panel
+// goes below the force panel where the editor is tall enough to give both that room, and
+// the forces stand alone where it is not.
 TEST_F(SpringEditorWindows, TheSpringPlotHoldsItsCaptionsClearOfItsCurve) {
   record.LeftSpring = record.RightSpring;
   TEditForcesForm form;
@@ -212,18 +215,20 @@ TEST_F(SpringEditorWindows, TheSpringPlotHoldsItsCaptionsClearOfItsCurve) {
     const std::pair<QSize, bool> cases[] = {{opening, false},
                                             {QSize(opening.width(), opening.height() + 40), false},
                                             {QSize(1100, 900), false},
+                                            {opening, true},
+                                            {QSize(1100, 750), true},
                                             {QSize(1100, 900), true}};
     for (const auto& [size, rate] : cases) {
       {
         dialog.resize(size);
-        form.Editor.ShowRate = rate;
+        if (Child<QCheckBox>(dialog, "RateCheckBox").isChecked() != rate) Click(dialog, "RateCheckBox");
+        ASSERT_EQ(form.Editor.ShowRate, rate);
         QCoreApplication::processEvents();
         for (const TEditForcesForm::tSpringPanel& panel : form.Panels) {
           SCOPED_TRACE(panel.PaintBox->objectName().toStdString() + " at " + std::to_string(size.width()) + "x" +
                        std::to_string(size.height()) + (rate ? " with rates" : ""));
           ASSERT_TRUE(panel.PaintBox->isVisibleTo(&dialog));
           const int lines = 2 * (QFontMetrics(panel.PaintBox->font()).height() + 4);
-          EXPECT_GE((rate ? panel.PaintBox->height() * 19 / 40 : panel.PaintBox->height()), 2 * lines);
           QImage image(panel.PaintBox->size(), QImage::Format_RGB32);
           image.fill(Qt::white);
           QPainter painter(&image);
@@ -231,6 +236,15 @@ TEST_F(SpringEditorWindows, TheSpringPlotHoldsItsCaptionsClearOfItsCurve) {
           testing_support::TextBoxCanvas canvas(target);
           canvas.font = panel.PaintBox->CanvasFont;
           panel.PaintBox->OnPaint(canvas);
+          const bool ratePanel =
+              std::ranges::any_of(canvas.Texts, [](const testing_support::tTextBox& t) { return t.Text == "Rate"; });
+          if (!rate) {
+            EXPECT_FALSE(ratePanel);
+          }
+          if (size == QSize(1100, 900)) {
+            EXPECT_EQ(ratePanel, rate);
+          }
+          EXPECT_GE((ratePanel ? panel.PaintBox->height() * 19 / 40 : panel.PaintBox->height()), 2 * lines);
           std::vector<testing_support::tTextBox> captions;
           for (const auto& text : canvas.Texts)
             if (text.Text.starts_with("Compound") || text.Text.starts_with("Range")) captions.push_back(text);
@@ -256,7 +270,7 @@ TEST_F(SpringEditorWindows, TheSpringPlotHoldsItsCaptionsClearOfItsCurve) {
     Click(dialog, "CancelButton");
   });
   platform::ShowModal(form);
-  EXPECT_EQ(judged, 8);
+  EXPECT_EQ(judged, 12);
 }
 
 // --- compound editor ---
