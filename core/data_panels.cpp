@@ -141,8 +141,17 @@ void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaptio
   // The axes' values, captions and the legend stand clear of each other: a value at a
   // panel's corner goes beside the other axis' value there.
   tPanelTexts labels(width, height);
+  // A legend of several lines ('\n' between them) takes a row for each.
+  std::vector<std::string> legendLines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = legend.find('\n', start);
+    legendLines.push_back(legend.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
   const int legendRow = (n - 1) * (TextHeight + 4) + 2;
-  labels.Hold(canvas, 2, legendRow, legend);
+  for (std::size_t k = 0; k < legendLines.size(); ++k)
+    labels.Hold(canvas, 2, legendRow + static_cast<int>(k) * (TextHeight + 4), legendLines[k]);
   if (n == 1) canvas.Rectangle({0, 0, width, height});
   canvas.brush.color = platform::colors::White;
 
@@ -236,7 +245,8 @@ void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaptio
     }
   }
   SetViewColor(n, canvas);
-  labels.Legend(canvas, 2, legendRow, legend);
+  for (std::size_t k = 0; k < legendLines.size(); ++k)
+    labels.Legend(canvas, 2, legendRow + static_cast<int>(k) * (TextHeight + 4), legendLines[k]);
 }
 
 int tDrawingUnit::GetDataXpixel(double x) const { return ColumnOf(Panel1, x); }

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include "analyses/forces/forms/edit_forces_form.h"
 #include "analyses/forces/forms/forces_forms_install.h"
 #include "core/formatting.h"
+#include "core/forms/dialog_form.h"
 #include "core/forms/paint_box.h"
 #include "geometry/geometry_file.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -459,6 +461,66 @@ TEST_F(SpringEditorWindows, TheBumpEditorLoadsPicksAndProcessesIntoTheSpring) {
   EXPECT_TRUE(record.RightSpring.UseBumpRubbers);
   EXPECT_EQ(record.RightSpring.LastBumpPortion, 9);  // points 10 to 20
   EXPECT_EQ(shownPanel.rfind("Extended (bump rubber) spring with 10 elements", 0), 0u);
+}
+
+// The compound and bump-rubber editors' pictures, painted at the box's size with the
+// installed font at the editor's opening size and its smallest: every text inside its
+// picture and over no other; the bump editor with a rig file loaded, as its index view
+// and as its force view.
+std::vector<std::string> PictureFaults(QDialog& dialog) {
+  std::vector<std::string> faults;
+  for (TPaintBox* box : dialog.findChildren<TPaintBox*>()) {
+    if (!box->isVisibleTo(&dialog) || !box->OnPaint || box->width() < 1 || box->height() < 1) continue;
+    QImage image(box->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::PainterCanvas target(painter, image.width(), image.height(), &image);
+    testing_support::TextBoxCanvas canvas(target);
+    canvas.font = box->CanvasFont;
+    box->OnPaint(canvas);
+    for (const std::string& fault : testing_support::TextFaults(canvas.Texts, {0, 0, image.width(), image.height()}))
+      faults.push_back(box->objectName().toStdString() + " " + std::to_string(image.width()) + "x" +
+                       std::to_string(image.height()) + ": " + fault);
+  }
+  return faults;
+}
+
+TEST_F(SpringEditorWindows, TheCompoundAndBumpEditorsPicturesKeepTheirTextsWholeAndApart) {
+  std::string csv = "Disp,Force,\n0,0,\n";
+  for (int i = 0; i <= 100; ++i) csv += FixedPointText(i * 0.05, 0, 3) + "," + FixedPointText(i * i * 0.5, 0, 3) + ",\n";
+  const std::string path = WriteCsv(csv);
+  const auto judge = [](QDialog& dialog, const std::function<void()>& each) {
+    std::vector<QSize> sizes = {dialog.size()};
+    if (const auto* form = qobject_cast<TDialogForm*>(&dialog); form && !form->MinimumSizeGuard().isEmpty())
+      sizes.push_back(form->MinimumSizeGuard());
+    for (const QSize& size : sizes) {
+      dialog.resize(size);
+      QCoreApplication::processEvents();
+      SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+      each();
+    }
+  };
+  int judged = 0;
+  RunForcesEditor("EditCompoundRightButton", [&](QDialog& compound) {
+    judge(compound, [&] {
+      ++judged;
+      EXPECT_THAT(PictureFaults(compound), testing::IsEmpty()) << "compound editor";
+    });
+    Click(compound, "CancelButton");
+  }, false);
+  RunForcesEditor("EditBumpRubberRightButton", [&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoEditBumpRubbersForm&>(dialog);
+    form.LoadFile(QString::fromStdString(path));
+    judge(dialog, [&] {
+      ++judged;
+      EXPECT_THAT(PictureFaults(dialog), testing::IsEmpty()) << "index view";
+      Click(dialog, "DataForceCheckBox");
+      EXPECT_THAT(PictureFaults(dialog), testing::IsEmpty()) << "force view";
+      Click(dialog, "DataForceCheckBox");
+    });
+    Click(dialog, "CancelButton");
+  }, false);
+  EXPECT_GE(judged, 2);
 }
 
 TEST_F(SpringEditorWindows, ACancelledBumpEditorGivesNothingBack) {
