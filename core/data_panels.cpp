@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/color_of_number.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
-#include "platform/label_places.h"
 #include "platform/messages.h"
 
 namespace {
@@ -74,6 +75,50 @@ void ForEqualSteps(double min, double max, double delta, Draw draw) {
   for (int i = 0; i <= m; ++i) draw(min + (max - min) * i / m);
 }
 
+// The panels' texts clear of each other and inside the picture: a value or caption that
+// would stand over one written before goes beside it, and one that would then run out of
+// the picture is left out. The legend's place is held from the start, so that the values
+// give way to it.
+class tPanelTexts {
+public:
+  tPanelTexts(int width, int height) : bounds_{0, 0, width, height} {}
+  void Hold(platform::Canvas& canvas, int x, int y, const std::string& text) {
+    if (!text.empty()) held_.push_back(Box(canvas, x, y, text));
+  }
+  void TextOut(platform::Canvas& canvas, int x, int y, const std::string& text) {
+    if (text.empty()) return;
+    platform::CanvasRect box = Box(canvas, x, y, text);
+    const int width = box.right - box.left, gap = canvas.TextWidth(" ");
+    for (std::size_t moves = 0; moves <= placed_.size() + held_.size(); ++moves) {
+      const platform::CanvasRect* covered = nullptr;
+      for (const std::vector<platform::CanvasRect>* list : {&held_, &placed_})
+        for (const platform::CanvasRect& other : *list)
+          if (Meets(box, other)) covered = &other;
+      if (!covered) break;
+      box.left = covered->right + gap;
+      box.right = box.left + width;
+    }
+    if (box.left < bounds_.left || box.right > bounds_.right || box.top < bounds_.top || box.bottom > bounds_.bottom)
+      return;
+    placed_.push_back(box);
+    canvas.TextOut(box.left, box.top, text);
+  }
+  // The legend at the place held for it, whether or not it fits whole.
+  void Legend(platform::Canvas& canvas, int x, int y, const std::string& text) {
+    if (!text.empty()) canvas.TextOut(x, y, text);
+  }
+
+private:
+  static platform::CanvasRect Box(platform::Canvas& canvas, int x, int y, const std::string& text) {
+    return {x, y, x + canvas.TextWidth(text), y + canvas.TextHeight(text)};
+  }
+  static bool Meets(const platform::CanvasRect& a, const platform::CanvasRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+  platform::CanvasRect bounds_;
+  std::vector<platform::CanvasRect> held_, placed_;
+};
+
 }  // namespace
 
 const tViewBox* tDrawingUnit::Panel(int nPanel) const {
@@ -95,7 +140,18 @@ void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaptio
   TextHeight = canvas.TextHeight("X");
   // The axes' values, captions and the legend stand clear of each other: a value at a
   // panel's corner goes beside the other axis' value there.
-  platform::LabelPlaces labels;
+  tPanelTexts labels(width, height);
+  // A legend of several lines ('\n' between them) takes a row for each.
+  std::vector<std::string> legendLines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = legend.find('\n', start);
+    legendLines.push_back(legend.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  const int legendRow = (n - 1) * (TextHeight + 4) + 2;
+  for (std::size_t k = 0; k < legendLines.size(); ++k)
+    labels.Hold(canvas, 2, legendRow + static_cast<int>(k) * (TextHeight + 4), legendLines[k]);
   if (n == 1) canvas.Rectangle({0, 0, width, height});
   canvas.brush.color = platform::colors::White;
 
@@ -189,7 +245,8 @@ void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaptio
     }
   }
   SetViewColor(n, canvas);
-  labels.TextOut(canvas, 2, (n - 1) * (TextHeight + 4) + 2, legend);
+  for (std::size_t k = 0; k < legendLines.size(); ++k)
+    labels.Legend(canvas, 2, legendRow + static_cast<int>(k) * (TextHeight + 4), legendLines[k]);
 }
 
 int tDrawingUnit::GetDataXpixel(double x) const { return ColumnOf(Panel1, x); }

@@ -291,7 +291,8 @@ struct tDrawingUnit {
   // ---- data panels (data_panels.cpp) ----
   // Lays out 1 to 3 data panels stacked over width x height with the shared X axis
   // and draws their frames, grids and captions when n is 1 (later overlays, n 2 and
-  // 3, only replace the scales); the legend is written in colour n.
+  // 3, only replace the scales); the legend is written in colour n, a row for each of
+  // its lines ('\n' between them), and the axis values give way to it.
   void SetDataScales(int numberPanels, const std::string& zeroCaption1, tDataAxis x, tDataAxis y1,
                      tDataAxis y2, const std::string& caption2, tDataAxis y3, const std::string& caption3,
                      int n, const std::string& legend, int width, int height, platform::Canvas& canvas);

@@ -6,6 +6,7 @@
 
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
+#include "core/text_routines.h"
 #include "core/trace.h"
 #include "platform/messages.h"
 
@@ -49,6 +50,22 @@ void ViewWord(tDrawingUnit& unit, platform::Canvas& canvas, int x, int y, const 
 void TextCentredOver(tDrawingUnit& unit, platform::Canvas& canvas, const tViewBox& box, int row,
                      const std::string& text) {
   ViewWord(unit, canvas, box.Left + (box.Width - canvas.TextWidth(text)) / 2, row, text);
+}
+
+// The caption as it fits `room` pixels: whole, else a path's file name, else cut with "..."
+// at its end; empty where not even a letter and the dots fit.
+std::string FittedCaption(platform::Canvas& canvas, const std::string& caption, int room) {
+  if (canvas.TextWidth(caption) <= room) return caption;
+  std::string text = caption;
+  if (text.find_first_of("/\\") != std::string::npos) {
+    text = ExtractFileStem(text, false);
+    if (canvas.TextWidth(text) <= room) return text;
+  }
+  while (!text.empty()) {
+    text.pop_back();
+    if (canvas.TextWidth(text + "...") <= room) return text.empty() ? std::string{} : text + "...";
+  }
+  return {};
 }
 
 // A span that is not a number says nothing about the extent: it counts as tiny.
@@ -105,7 +122,14 @@ void tDrawingUnit::DefineFourViews(const tViewLayout& layout, platform::Canvas& 
 
   SetViewColor(layout.n, canvas);
   canvas.pen.color = platform::colors::White;
-  canvas.TextOut(MagBox.Left + 3, MagBox.Top + (layout.n - 1) * (TextHeight + 2) + 2, layout.Caption);
+  // The caption stands on its file's row of the magnified box; on the top row it stops a
+  // space short of the box's own title.
+  const int captionRow = MagBox.Top + (layout.n - 1) * (TextHeight + 2) + 2;
+  int captionRoom = MagBox.Width - 6;
+  if (captionRow < MagBox.Top + 4 + TextHeight)
+    captionRoom = (MagBox.Width - canvas.TextWidth("Plan View")) / 2 - 3 - canvas.TextWidth(" ");
+  const std::string caption = FittedCaption(canvas, layout.Caption, captionRoom);
+  if (!caption.empty()) canvas.TextOut(MagBox.Left + 3, captionRow, caption);
   SetViewColor(0, canvas);
   TextCentredOver(*this, canvas, PlanBox, PlanBox.Top + 4, "Plan View");
   ViewWord(*this, canvas, PlanBox.Left + 4, PlanBox.Top + 4, "Front");

@@ -2,6 +2,7 @@
 // magnified box. Lines and labels stay inside their box.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/drawing_unit.h"
@@ -117,12 +118,25 @@ void tDrawingUnit::DrawHorizontalScale(tView view, bool FullLines, platform::Can
   if (!VisibleScale(box.OriginH, box.CentreH, box.ScaleH, minScale, maxScale, delta)) return;
   const tPenStyleKeeper keeper(canvas);
   const int bottom = box.Top + box.Height;
+  // Every tick keeps its line; the labels go on every `every`-th tick (zero among them),
+  // so that the widest stands a space clear of the next.
+  int widest = 0;
+  ForGridValues(minScale, maxScale, delta, box.OriginH, [&](double value) {
+    const int column = MapPoint(view, AxisPoint(*this, view, false, value)).Pixel.x;
+    const int width = canvas.TextWidth(RealToTrimmedText10(value));
+    if (column - width / 2 >= box.Left && column - width / 2 + width <= box.Left + box.Width)
+      widest = std::max(widest, width);
+  });
+  const double pitch = delta * box.ScaleH;
+  const long long every =
+      std::max(1LL, static_cast<long long>(std::ceil((widest + canvas.TextWidth(" ")) / std::max(pitch, 1e-9))));
   ForGridValues(minScale, maxScale, delta, box.OriginH, [&](double value) {
     const int column = MapPoint(view, AxisPoint(*this, view, false, value)).Pixel.x;
     if (column < box.Left || column > box.Left + box.Width) return;
     canvas.pen.style = platform::PenStyle::Dot;
     canvas.MoveTo(column, bottom);
     canvas.LineTo(column, FullLines ? box.Top : bottom - 3 * TextHeight);
+    if (std::llround(value / delta) % every != 0) return;
     const std::string label = RealToTrimmedText10(value);
     const int width = canvas.TextWidth(label);
     const int left = column - width / 2;
@@ -142,7 +156,10 @@ void tDrawingUnit::DrawVerticalScale(tView view, bool FullLines, bool LeftSide, 
   ForGridValues(minScale, maxScale, delta, box.OriginV, [&](double value) {
     const int row = MapPoint(view, AxisPoint(*this, view, true, value)).Pixel.y;
     if (row < box.Top || row > box.Top + box.Height) return;
-    const bool labelFits = box.Top + box.Height >= row + TextHeight;
+    // The top and bottom bands of a box carry its title and its corner words ("Front",
+    // "Rear"): a label stands only between them.
+    const int band = TextHeight + 6;
+    const bool labelFits = row + 2 >= box.Top + band && row + 2 + TextHeight <= box.Top + box.Height - band;
     const std::string label = RealToTrimmedText10(value);
     canvas.pen.style = platform::PenStyle::Dot;
     if (LeftSide) {

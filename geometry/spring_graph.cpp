@@ -88,15 +88,13 @@ void tSpringForces::DrawSpringGraph(platform::Canvas& canvas, int width, int hei
   const tDataAxis displacementAxis{GraphMin, GraphMax, GraphMin, GraphMax, -1.0};
   const tDataAxis forceAxis{ForceMin, ForceMax, ForceMin, ForceMax, -1.0};
   const tDataAxis rateAxis{RateMin, RateMax, RateMin, RateMax, -1.0};
-  Drawing.SetDataScales(rateFlag ? 2 : 1, "Force", displacementAxis, forceAxis, rateAxis, "Rate", tDataAxis{}, "",
-                        1, "", width, height, canvas);
-
+  // The spring's kind and range head the plot as its legend, so that the axis values give
+  // way to them.
   std::string rangeText, kindText;
   DescribeSpring(rangeText, kindText);
+  Drawing.SetDataScales(rateFlag ? 2 : 1, "Force", displacementAxis, forceAxis, rateAxis, "Rate", tDataAxis{}, "",
+                        1, rangeText.empty() ? kindText : kindText + "\n" + rangeText, width, height, canvas);
   canvas.font.color = ColorOfNumber(kBlack);
-  canvas.TextOut((width - canvas.TextWidth(kindText)) / 2, 2, kindText);
-  if (!rangeText.empty())
-    canvas.TextOut((width - canvas.TextWidth(rangeText)) / 2, canvas.TextHeight(rangeText) + 4, rangeText);
 
   auto d = [this](int i) { return GraphDisplacement[static_cast<std::size_t>(i)]; };
   auto force = [this](int i) { return GraphForce[static_cast<std::size_t>(i)]; };

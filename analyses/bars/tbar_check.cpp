@@ -8,6 +8,7 @@
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 #include "suspension/solved_values.h"
 #include "suspension/design_geometry.h"
@@ -223,9 +224,13 @@ public:
       c_.LineTo(pb[v].x, pb[v].y);
     }
   }
+  // Points that fall on one place of a view are named side by side; a name whose point
+  // lies off the picture is left out.
   void Label(const std::string& text, const t3Dpoint& at) const {
     if (!names_) return;
-    for (const auto& p : Pixels(at)) c_.TextOut(p.x, p.y, text);
+    for (const auto& p : Pixels(at))
+      if (p.x >= 0 && p.y >= 0 && p.x + c_.TextWidth(text) <= w_ && p.y + c_.TextHeight(text) <= h_)
+        labels_.TextOut(c_, p.x, p.y, text);
   }
   void Pen(platform::Color color, int width) const { SetBarPen(c_, color, width); }
 
@@ -234,6 +239,7 @@ private:
   double s_;
   bool names_;
   int w_ = 0, h_ = 0;
+  mutable platform::LabelPlaces labels_;
 };
 
 std::string Vector(const t3Dpoint& p) { return R10(p.X) + R10(p.Y) + R10(p.Z); }

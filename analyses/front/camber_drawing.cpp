@@ -96,7 +96,9 @@ void tCamberAnalysis::DrawFrontView(Canvas& canvas, double scalePercent) const {
   d.DrawPointLabel(mIC, 4, "C", canvas);
   Pen(canvas, kRed, 1);
   line(mCompare, mP), line(mP, CompareTop);
-  d.DrawPointLabel(mCompare, 4, "C", canvas);
+  // A compare centre on the instant centre's pixel is named once.
+  if (d.MapPoint(tDrawingUnit::tView::Rear, mCompare).Pixel != d.MapPoint(tDrawingUnit::tView::Rear, mIC).Pixel)
+    d.DrawPointLabel(mCompare, 4, "C", canvas);
   Pen(canvas, kFuchsia, 1);
   line(mP, mH), line(mP, CurrentTop);
   Pen(canvas, platform::colors::Black, 1);

@@ -25,6 +25,13 @@ t3Dpoint DesignPoint(const TSuspensionGeometryRecord& g, int n, bool left) {
 }
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
+// A row of the solved values at the plot's top right, below the legend's row: the axis
+// values stand at the left edge.
+void ValueRow(platform::Canvas& canvas, int row, const std::string& text) {
+  const int pitch = canvas.TextHeight("Ag") + 4;
+  canvas.TextOut(std::max(2, canvas.Width() - canvas.TextWidth(text) - 4), 2 + row * pitch, text);
+}
+
 }  // namespace
 
 double GainAngle(double dx, double dz) {
@@ -223,9 +230,9 @@ void tCasterGain::DrawPlot(tGainView view, bool metric, platform::Canvas& canvas
     canvas.pen = {platform::Color{255, 0, 0}, 1};
     d.DrawPanelMarker(1, canvas, -Lower, caster ? Caster : Kingpin);
     canvas.pen = {platform::colors::Black, 1};
-    canvas.TextOut(2, 22, "Lower  " + RealToTrimmedText10(Lower));
-    canvas.TextOut(2, 42, (caster ? "Caster " : "Kingpin ") + RealToTrimmedText10(caster ? Caster : Kingpin));
+    ValueRow(canvas, 1, "Lower  " + RealToTrimmedText10(Lower));
+    ValueRow(canvas, 2, (caster ? "Caster " : "Kingpin ") + RealToTrimmedText10(caster ? Caster : Kingpin));
   } else {
-    canvas.TextOut(2, 22, "No soultion");
+    ValueRow(canvas, 1, "No soultion");
   }
 }

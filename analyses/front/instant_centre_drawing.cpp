@@ -80,6 +80,35 @@ void YellowBox(Canvas& canvas, int left, int right, int t, const std::string& te
   canvas.TextOut(left + 4, 4, text);
 }
 
+// The report, and the station's rows after an empty row, in the top-right quadrant below
+// the file's label: rows four pixels apart where they fit, else a line apart in a smaller
+// font, a point at a time down to six points; rows that still find no room are left out
+// rather than written over the side view.
+void ReportInQuadrant(Canvas& canvas, int w2, int h2, int t, const std::vector<std::string>& report,
+                      const std::vector<std::string>& station) {
+  std::vector<std::string> rows = report;
+  if (!station.empty()) {
+    rows.emplace_back();
+    rows.insert(rows.end(), station.begin(), station.end());
+  }
+  const int count = static_cast<int>(rows.size());
+  const auto fits = [&](int pitch) { return t + 4 + count * pitch <= h2 - 2; };
+  int pitch = t + 4;
+  const int size = canvas.font.size;
+  while (!fits(pitch)) {
+    pitch = canvas.TextHeight("Ag") + 1;
+    if (fits(pitch) || canvas.font.size <= 6) break;
+    --canvas.font.size;
+  }
+  const int right = 2 * w2 - 2;
+  for (int k = 0; k < count; ++k) {
+    const int y = t + 4 + k * pitch;
+    if (y + canvas.TextHeight("Ag") > h2 - 2) break;
+    if (!rows[k].empty() && w2 + 4 + canvas.TextWidth(rows[k]) <= right) canvas.TextOut(w2 + 4, y, rows[k]);
+  }
+  canvas.font.size = size;
+}
+
 }  // namespace
 
 std::vector<std::string> tInstantCentre::ReportLines() const {
@@ -236,8 +265,8 @@ void tInstantCentre::Draw(Canvas& canvas, double scalePercent) const {
   v.Pen(platform::colors::Black, 1);
 
   const std::vector<std::string> report = ReportLines();
-  for (std::size_t k = 0; k < report.size(); ++k)
-    canvas.TextOut(w2 + 4, static_cast<int>(k + 1) * (t + 4), report[k]);
+  const std::vector<std::string> station = StationEntered ? StationLines() : std::vector<std::string>{};
+  ReportInQuadrant(canvas, w2, h2, t, report, station);
   if (!StationEntered) return;
   v.Mark(As), v.Mark(Cs);
   v.RearLine(As, Cs);
@@ -247,8 +276,4 @@ void tInstantCentre::Draw(Canvas& canvas, double scalePercent) const {
     v.Mark(Ds), v.Mark(Fs);
     v.RearLine(Ds, Fs);
   }
-  // The station's rows follow the report's, a row apart, whatever the font's height.
-  const std::vector<std::string> station = StationLines();
-  for (std::size_t k = 0; k < station.size(); ++k)
-    canvas.TextOut(w2 + 4, static_cast<int>(report.size() + 2 + k) * (t + 4), station[k]);
 }

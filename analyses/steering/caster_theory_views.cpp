@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "analyses/steering/steering_pens.h"
 #include "core/drawing_unit.h"
@@ -68,7 +69,8 @@ void DrawCasterPlan(const tCasterTheory& c, bool right, bool metric, double mult
   const t3Dpoint &B = c.CurrentB, &E = c.CurrentE;
   tDrawingUnit unit;
   Start(unit, true, {0.5 * (B.X + E.X), 0.5 * (B.Y + E.Y), 0.0, 0}, 2.5 * R, metric, multiple, canvas);
-  canvas.TextOut(2, 2, "Front");
+  // The view's caption takes the top left; the front is named at the top right, the rear below.
+  canvas.TextOut(canvas.Width() - canvas.TextWidth("Front") - 2, 2, "Front");
   canvas.TextOut(2, canvas.Height() - canvas.TextHeight("Rear") - 2, "Rear");
   const double toe = c.CurrentToe == -99.0 ? 0.0 : c.CurrentToe;
   const tCasterSolution& s = c.Solution;
@@ -129,8 +131,14 @@ void DrawCasterSweep(const tCasterTheory& c, bool metric, Canvas& canvas) {
   const double end = tCasterTheory::kSweepEnd;
   const tDataAxis x{-end, end, -end, end, 5.0}, y{-0.2, 0.2, -0.2, 0.2, 0.05};
   const double sine = -std::sin(c.UnsteeredCaster * kRad);
-  const std::string legend = "Steer" + RealToText10(c.LastSteerOffset) + "  sin" + RealToText15(sine) + "  deriv" +
-                             RealToText15(c.CamberDerivative);
+  // The legend names as many of its values as the box's width holds, in this order.
+  std::string legend;
+  for (const std::string& part : {"Steer " + RealToTrimmedText10(c.LastSteerOffset), "sin " + RealToTrimmedText15(sine),
+                                  "deriv " + RealToTrimmedText15(c.CamberDerivative)}) {
+    const std::string longer = legend.empty() ? part : legend + "  " + part;
+    if (canvas.TextWidth(longer) + 4 > canvas.Width()) break;
+    legend = longer;
+  }
   d.SetDataScales(1, "Caster", TicksInsideBox(x, canvas.Width(), canvas), y, y, "Deriv", y, "Sin", 1, legend, canvas.Width(), canvas.Height(), canvas);
   const auto caster = [&](int a) { return c.Entry(a).Caster * kRad; };
   for (int a = -tCasterTheory::kSweepEnd; a < tCasterTheory::kSweepEnd; ++a) {

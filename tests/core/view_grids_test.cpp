@@ -115,13 +115,24 @@ TEST_F(GridTest, ScaleRulesLabelOnlyWhatFitsInTheBox) {
 
   canvas.calls.clear();
   unit.DrawPlanScaleY(true, true, true, canvas);
-  // Step 20 over the visible -50..50: rows 10 to 90, labelled where a text height fits below.
+  // Step 20 over the visible -50..50: rows 10 to 90, labelled on both sides only between
+  // the top and bottom bands a text height and six pixels deep, where the boxes' titles
+  // and corner words stand.
   const auto lines = canvas.CallsOf("LineTo");
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], "LineTo 0,10-200,10 pen=0,0,0/1/Dot");
   EXPECT_EQ(lines[1], "LineTo 200,10-0,10 pen=0,0,0/1/Dot");
-  EXPECT_EQ(canvas.CallsOf("TextOut").size(), 8u);
-  EXPECT_EQ(canvas.CallsOf("TextOut")[0], "TextOut 2,12 '-40.000' font=0,0,0");
+  ASSERT_EQ(canvas.CallsOf("TextOut").size(), 4u);
+  EXPECT_EQ(canvas.CallsOf("TextOut")[0], "TextOut 2,32 '-20.000' font=0,0,0");
+  EXPECT_EQ(canvas.CallsOf("TextOut")[3], "TextOut 168,52 '0.000' font=0,0,0");
+
+  RecordingCanvas narrow{600, 200};
+  unit.PlanBox.ScaleH = 0.5;
+  unit.DrawPlanScaleX(false, narrow);
+  // Ticks 50 apart over -200..200, 25 pixels apart: labels up to 48 pixels wide and a space
+  // go on every third tick, zero among them.
+  EXPECT_EQ(narrow.CallsOf("LineTo").size(), 9u);
+  EXPECT_EQ(narrow.Texts(), (std::vector<std::string>{"-150.000", "0.000", "150.000"}));
 
   canvas.calls.clear();
   unit.PlanBox.ScaleH = 0;

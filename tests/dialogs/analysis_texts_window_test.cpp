@@ -157,6 +157,18 @@ const tSizedDialog kDialogs[] = {
     {"TGeoIndepBumpSteerForm", true},
     {"TGeoIndepLimitsForm", true},
     {"TAxisRotationForm", true},
+    {"TCamberAnalysisForm", true},
+    {"TGeoCasterTheoryForm", true},
+    {"TGeoHubCenterForm", true},
+    {"TGeoSteerLinkForm", true},
+    {"TFrontHalfshaftForm", true},
+    {"TInsCenAnalysisForm", true},
+    {"TGeoTbarForm", true},
+    {"TGeoTestCoordsForm", true},
+    {"TGeoTieRodAimForm", true},
+    {"TSteerAxisForm", true},
+    {"TGeoTirePlaneForm", true},
+    {"TGeoTravelLimitsForm", true},
 };
 
 using AnalysisTexts = ProgramWindowTest;

@@ -22,6 +22,10 @@ constexpr int kMinimumSide = 640;
 // The spring plot's least height: its two caption lines over room for the curve.
 constexpr int kLeastPlot = 100;
 
+// The rate panel goes below the force panel only where the force panel, 19/40 of the
+// plot, keeps the least height: else the plot shows the forces alone.
+bool RatePanelFits(int plotHeight) { return plotHeight * 19 / 40 >= kLeastPlot; }
+
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* Caption(const QString& text, QWidget* parent, int x, int y) {
@@ -67,6 +71,7 @@ TEditForcesForm::TEditForcesForm(QWidget* parent) : TDialogForm(parent) {
     top->resize(top == RateCheckBox ? 130 : 80, 25);
   connect(RateCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
     Editor.ShowRate = checked;
+    FormResize();
     if (panelsFilled_)
       for (tSpringPanel& panel : Panels) panel.PaintBox->update();
   });
@@ -379,10 +384,11 @@ void TEditForcesForm::DrawSpringPanelGraph(tForcesSide side, platform::Canvas& c
   // The force curve keeps below the two caption lines the graph writes at its top: the
   // scale reaches as far above the highest force as the lines take of the plot.
   const int captions = 2 * (canvas.TextHeight("X") + 4);
-  const int plot = Editor.ShowRate ? canvas.Height() * 19 / 40 : canvas.Height();
+  const bool rate = Editor.ShowRate && RatePanelFits(canvas.Height());
+  const int plot = rate ? canvas.Height() * 19 / 40 : canvas.Height();
   if (plot > 2 * captions && element->ForceMax > element->ForceMin)
     element->ForceMax += (element->ForceMax - element->ForceMin) * captions / (plot - captions);
-  element->DrawSpringGraph(canvas, canvas.Width(), canvas.Height(), Editor.ShowRate);
+  element->DrawSpringGraph(canvas, canvas.Width(), canvas.Height(), rate);
 }
 
 bool TEditForcesForm::eventFilter(QObject* watched, QEvent* event) {
@@ -422,10 +428,13 @@ void TEditForcesForm::FormResize() {
     p.CompoundPanel->setGeometry(8, 116, a - 16, compound);
     // Below the panel's controls the memo and the graph share the room: the memo a third
     // of it (four lines at least, as many as it holds at most), the graph the rest, shown
-    // only where its plot gets room for its captions over a curve.
+    // only where its plot gets room for its captions over a curve. With the rates shown
+    // the memo keeps its four lines where more would leave the plot no room for both panels.
     const int room = compound - 80 - 4;
     const int line = p.Memo->fontMetrics().lineSpacing();
-    const int memo = std::clamp(room / 3, 4 * line + 12, 160);
+    const int least = 4 * line + 12;
+    int memo = std::clamp(room / 3, least, 160);
+    if (Editor.ShowRate && !RatePanelFits(room - memo - 8 - 36)) memo = std::min(memo, least);
     const int graph = room - memo - 8;
     if (graph - 36 >= kLeastPlot) {
       p.Memo->setGeometry(8, 80, a - 32, memo);

@@ -1,5 +1,6 @@
 #include "analyses/front/forms/camber_analysis_form.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 
@@ -59,7 +60,11 @@ TCamberAnalysisForm::TCamberAnalysisForm(QWidget* parent) : TDialogForm(parent) 
   RollCamberValueLabel = value("RollCamberValueLabel", 0, 4);
   CurrentValueLabel = value("CurrentValueLabel", 0, 5);
   EstimateValueLabel = value("EstimateValueLabel", 0, 6);
-  NewLabel(DataPanel, "", "Compare Instant Center", {256, 2, 98, 16});
+  // The compare column's head ends over the column's right edge and runs left into the
+  // head room of the first column (which has none of its own), clear of the ride column.
+  QLabel* compareHead = NewLabel(DataPanel, "", "Compare Instant Center", {256, 2, 98, 16});
+  const int headWidth = QFontMetrics(compareHead->font()).horizontalAdvance(compareHead->text()) + 4;
+  compareHead->setGeometry(std::max(156, 256 + 90 - headWidth), 2, std::max(98, headWidth), 16);
   CompareICYEdit = NewEdit(DataPanel, "CompareICYEdit", {256, 22, 90, 21});
   CompareICZEdit = NewEdit(DataPanel, "CompareICZEdit", {256, 46, 90, 21});
   CompareRideValueLabel = value("CompareRideValueLabel", 1, 3);

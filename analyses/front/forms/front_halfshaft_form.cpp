@@ -1,5 +1,6 @@
 #include "analyses/front/forms/front_halfshaft_form.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "core/formatting.h"
@@ -33,14 +34,18 @@ TFrontHalfshaftForm::TFrontHalfshaftForm(QWidget* parent) : TDialogForm(parent) 
 
   DataPanel = NewPanel(this, "DataPanel", {8, 8, 620, 228});
   DynamicDescripLabel = NewLabel(DataPanel, "DynamicDescripLabel", "", {4, 2, 600, 16});
-  int column = 0;
-  for (const char* caption : {"X-axis Fore-aft", "Y-axis Horizontal", "Z-axis Vertical"})
-    NewLabel(DataPanel, "", caption, {180 + 90 * column++, 19, 88, 16});
+  // The coordinate columns as wide as their widest head, two spaces apart.
+  const char* heads[] = {"X-axis Fore-aft", "Y-axis Horizontal", "Z-axis Vertical"};
+  const QFontMetrics text(DataPanel->font());
+  int field = 88;
+  for (const char* head : heads) field = std::max(field, text.horizontalAdvance(head) + 4);
+  const int pitch = std::max(90, field + text.horizontalAdvance("  "));
+  for (int c = 0; c < 3; ++c) NewLabel(DataPanel, "", heads[c], {180 + pitch * c, 19, field, 16});
   for (int r = 0; r < 9; ++r) {
     const int top = 36 + 17 * r;
     NewLabel(DataPanel, Q(RowName(r) + "Caption"), kRows[r], {4, top, 174, 16});
     for (int a = 0; a < 3; ++a)
-      NewLabel(DataPanel, Q(RowName(r) + "XYZ"[a] + "Label"), "", {180 + 90 * a, top, 88, 16}, tLabelFont::Fixed);
+      NewLabel(DataPanel, Q(RowName(r) + "XYZ"[a] + "Label"), "", {180 + pitch * a, top, field, 16}, tLabelFont::Fixed);
   }
   // The value pairs side by side below the points, each under its caption.
   for (int k = 0; k < 3; ++k) {

@@ -1,5 +1,6 @@
 #include "analyses/front/forms/steer_link_form.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "core/formatting.h"
@@ -31,20 +32,24 @@ TGeoSteerLinkForm::TGeoSteerLinkForm(QWidget* parent) : TDialogForm(parent) {
 
   DataPanel = NewPanel(this, "DataPanel", {8, 8, 540, 224});
   SideLabel = NewLabel(DataPanel, "SideLabel", "", {4, 4, 150, 16});
-  int column = 0;
-  for (const char* caption : {"X-axis fore-aft", "Y-axis lateral", "Z-axis vertical"})
-    NewLabel(DataPanel, "", caption, {160 + 84 * column++, 4, 82, 16});
+  // The coordinate columns as wide as their widest head, two spaces apart.
+  const char* heads[] = {"X-axis fore-aft", "Y-axis lateral", "Z-axis vertical"};
+  const QFontMetrics text(DataPanel->font());
+  int field = 82;
+  for (const char* head : heads) field = std::max(field, text.horizontalAdvance(head) + 4);
+  const int pitch = std::max(84, field + text.horizontalAdvance("  "));
+  for (int c = 0; c < 3; ++c) NewLabel(DataPanel, "", heads[c], {160 + pitch * c, 4, field, 16});
   for (int r = 0; r < 7; ++r) {
     const int top = 26 + 24 * r + (r >= 5 ? 16 : 0);  // the offset's line below "Steering on Arm"
     NewLabel(DataPanel, "", kCaptions[r], {4, top, 154, 16});
     for (const char* axis : {"X", "Y", "Z"}) {
       const int a = axis[0] - 'X';
-      NewLabel(DataPanel, Q(std::string(kRows[r]) + axis + "Label"), "", {160 + 84 * a, top, 82, 16},
+      NewLabel(DataPanel, Q(std::string(kRows[r]) + axis + "Label"), "", {160 + pitch * a, top, field, 16},
                tLabelFont::Fixed);
     }
   }
-  LengthStaticLabel = NewLabel(DataPanel, "LengthStaticLabel", "", {414, 26 + 24 * 3, 120, 16}, tLabelFont::Fixed);
-  LengthPerpLabel = NewLabel(DataPanel, "LengthPerpLabel", "", {414, 26 + 24 * 4, 120, 16}, tLabelFont::Fixed);
+  LengthStaticLabel = NewLabel(DataPanel, "LengthStaticLabel", "", {160 + 3 * pitch, 26 + 24 * 3, 120, 16}, tLabelFont::Fixed);
+  LengthPerpLabel = NewLabel(DataPanel, "LengthPerpLabel", "", {160 + 3 * pitch, 26 + 24 * 4, 120, 16}, tLabelFont::Fixed);
   StaticOffsetLabel = NewLabel(DataPanel, "StaticOffsetLabel", "", {160, 26 + 24 * 4 + 18, 300, 16}, tLabelFont::Fixed);
 
   DoneButton = NewBoldButton("DoneButton", "&Done");

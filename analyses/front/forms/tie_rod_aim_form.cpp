@@ -1,5 +1,8 @@
 #include "analyses/front/forms/tie_rod_aim_form.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "platform/messages.h"
@@ -7,7 +10,6 @@
 namespace {
 
 constexpr int kRow = 26, kLabelWidth = 120;
-constexpr int kColumns[] = {128, 208, 288, 368};
 constexpr int kFieldWidth = 76;
 
 QString Box(double value) { return QString::fromStdString(ResultText(value, 8, 3).substr(0, 8)); }
@@ -15,7 +17,7 @@ QString Box(double value) { return QString::fromStdString(ResultText(value, 8, 3
 }  // namespace
 
 QLabel* TGeoTieRodAimForm::Value(const char* name, int column, int row) {
-  return NewLabel(this, name, "", {kColumns[column], 30 + row * kRow, kFieldWidth, 20}, tLabelFont::Fixed);
+  return NewLabel(this, name, "", {columns_[column], 30 + row * kRow, widths_[column], 20}, tLabelFont::Fixed);
 }
 
 TGeoTieRodAimForm::TGeoTieRodAimForm(QWidget* parent) : TDialogForm(parent) {
@@ -23,7 +25,15 @@ TGeoTieRodAimForm::TGeoTieRodAimForm(QWidget* parent) : TDialogForm(parent) {
   setWindowTitle("Tie-Rod Aim");
   resize(640, 480);
   const char* headers[] = {"X-axis Fore-Aft", "Y=axis Lateral", "Z-axis Vertical"};
-  for (int c = 0; c < 3; ++c) NewLabel(this, "", headers[c], {kColumns[c], 6, kFieldWidth + 4, 20});
+  // Each column as wide as its head and its figures, two spaces apart, in this machine's font.
+  const QFontMetrics text(font());
+  const int gap = text.horizontalAdvance("  ");
+  for (int c = 0, left = 8 + kLabelWidth; c < 4; ++c) {
+    columns_[c] = left;
+    widths_[c] = std::max(kFieldWidth, c < 3 ? text.horizontalAdvance(headers[c]) + 4 : 0);
+    left += widths_[c] + gap;
+  }
+  for (int c = 0; c < 3; ++c) NewLabel(this, "", headers[c], {columns_[c], 6, widths_[c], 20});
   const char* rows[] = {"Front View IC", "Side View IC", "Tie-Rod Upright", "Tie-Rod Chassis", "Intersection"};
   for (int r = 0; r < 5; ++r) NewLabel(this, "", rows[r], {8, 30 + r * kRow, kLabelWidth, 20});
   FVICXLabel = Value("FVICXLabel", 0, 0), FVICYLabel = Value("FVICYLabel", 1, 0),
@@ -34,10 +44,10 @@ TGeoTieRodAimForm::TGeoTieRodAimForm(QWidget* parent) : TDialogForm(parent) {
   PointSzLabel = Value("PointSzLabel", 2, 2);
   PointTxLabel = Value("PointTxLabel", 0, 3), PointTyLabel = Value("PointTyLabel", 1, 3);
   PointTzLabel = Value("PointTzLabel", 2, 3);
-  AimXEdit = NewEdit(this, "AimXEdit", {kColumns[0], 30 + 4 * kRow, kFieldWidth, 21});
+  AimXEdit = NewEdit(this, "AimXEdit", {columns_[0], 30 + 4 * kRow, kFieldWidth, 21});
   AimXEdit->setToolTip("The station on the axis to aim at (X)");
   AimYLabel = Value("AimYLabel", 1, 4), AimZLabel = Value("AimZLabel", 2, 4);
-  TargetEdit = NewEdit(this, "TargetEdit", {kColumns[3], 30 + 4 * kRow, kFieldWidth, 21});
+  TargetEdit = NewEdit(this, "TargetEdit", {columns_[3], 30 + 4 * kRow, kFieldWidth, 21});
   TargetEdit->setToolTip("How far above the axis to aim");
   AxisXLabel = Value("AxisXLabel", 0, 5), AxisYLabel = Value("AxisYLabel", 1, 5),
   AxisZLabel = Value("AxisZLabel", 2, 5);

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
 #include "analyses/front/tie_rod_aim.h"
 #include "core/forms/dialog_form.h"
@@ -40,4 +41,6 @@ private:
   QLabel* Value(const char* name, int column, int row);
 
   bool eventsOn_ = false;
+  std::array<int, 4> columns_{};  // each column's left, laid out from its head's width
+  std::array<int, 4> widths_{};
 };

@@ -100,6 +100,11 @@ TTierodAnalysisForm::TTierodAnalysisForm(QWidget* parent) : TAnalysisFrameForm("
   AimRadioGroup = NewGroup(DataPanel, "AimRadioGroup", "Aim",
                            {"Instant Center Front view", "Instant Center absolute", "InsCen-SVSA Axis"},
                            {columns_[3], 2 + 7 * kRow, panelWidth - columns_[3] - 2, 66});
+  // The aim's choices stand in the button column, as wide as their longest item needs: the
+  // panel widens to them rather than the group being pushed left over the figures there.
+  const int aimWidth = std::max(AimRadioGroup->width(), AimRadioGroup->sizeHint().width());
+  if (columns_[3] + aimWidth + 2 > DataPanel->width()) DataPanel->resize(columns_[3] + aimWidth + 2, DataPanel->height());
+  AimRadioGroup->resize(aimWidth, AimRadioGroup->height());
 
   // Each edit takes its own coordinate of its point (0 X, 1 Y, 2 Z).
   TNumberEdit* const points[] = {OuterXEdit, OuterYEdit, OuterZEdit, InnerXEdit, InnerYEdit, InnerZEdit};

@@ -3,14 +3,17 @@
 // the bar-rate calculator's two columns; what each hands back when accepted and leaves
 // alone when cancelled.
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "analyses/forces/forms/bar_rate_form.h"
@@ -19,6 +22,7 @@
 #include "analyses/forces/forms/edit_forces_form.h"
 #include "analyses/forces/forms/forces_forms_install.h"
 #include "core/formatting.h"
+#include "core/forms/dialog_form.h"
 #include "core/forms/paint_box.h"
 #include "geometry/geometry_file.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
@@ -199,8 +203,9 @@ TEST_F(SpringEditorWindows, ARefusedSimpleRateNamesItsSideAndKeepsTheRateBeforeI
 
 // The spring plot of each panel gets the room below its memo at the editor's opening size
 // and every larger one: its captions take at most half of it, stand inside it, over no
-// other text, and no curve runs through them; with the rate panel below it too, where the
-// editor is tall enough to give both panels that room.
+// other text, and no curve runs through them; with "Show Spring RATE" on, the rate panel
+// goes below the force panel where the editor is tall enough to give both that room, and
+// the forces stand alone where it is not.
 TEST_F(SpringEditorWindows, TheSpringPlotHoldsItsCaptionsClearOfItsCurve) {
   record.LeftSpring = record.RightSpring;
   TEditForcesForm form;
@@ -212,18 +217,20 @@ TEST_F(SpringEditorWindows, TheSpringPlotHoldsItsCaptionsClearOfItsCurve) {
     const std::pair<QSize, bool> cases[] = {{opening, false},
                                             {QSize(opening.width(), opening.height() + 40), false},
                                             {QSize(1100, 900), false},
+                                            {opening, true},
+                                            {QSize(1100, 750), true},
                                             {QSize(1100, 900), true}};
     for (const auto& [size, rate] : cases) {
       {
         dialog.resize(size);
-        form.Editor.ShowRate = rate;
+        if (Child<QCheckBox>(dialog, "RateCheckBox").isChecked() != rate) Click(dialog, "RateCheckBox");
+        ASSERT_EQ(form.Editor.ShowRate, rate);
         QCoreApplication::processEvents();
         for (const TEditForcesForm::tSpringPanel& panel : form.Panels) {
           SCOPED_TRACE(panel.PaintBox->objectName().toStdString() + " at " + std::to_string(size.width()) + "x" +
                        std::to_string(size.height()) + (rate ? " with rates" : ""));
           ASSERT_TRUE(panel.PaintBox->isVisibleTo(&dialog));
           const int lines = 2 * (QFontMetrics(panel.PaintBox->font()).height() + 4);
-          EXPECT_GE((rate ? panel.PaintBox->height() * 19 / 40 : panel.PaintBox->height()), 2 * lines);
           QImage image(panel.PaintBox->size(), QImage::Format_RGB32);
           image.fill(Qt::white);
           QPainter painter(&image);
@@ -231,6 +238,15 @@ TEST_F(SpringEditorWindows, TheSpringPlotHoldsItsCaptionsClearOfItsCurve) {
           testing_support::TextBoxCanvas canvas(target);
           canvas.font = panel.PaintBox->CanvasFont;
           panel.PaintBox->OnPaint(canvas);
+          const bool ratePanel =
+              std::ranges::any_of(canvas.Texts, [](const testing_support::tTextBox& t) { return t.Text == "Rate"; });
+          if (!rate) {
+            EXPECT_FALSE(ratePanel);
+          }
+          if (size == QSize(1100, 900)) {
+            EXPECT_EQ(ratePanel, rate);
+          }
+          EXPECT_GE((ratePanel ? panel.PaintBox->height() * 19 / 40 : panel.PaintBox->height()), 2 * lines);
           std::vector<testing_support::tTextBox> captions;
           for (const auto& text : canvas.Texts)
             if (text.Text.starts_with("Compound") || text.Text.starts_with("Range")) captions.push_back(text);
@@ -256,7 +272,7 @@ TEST_F(SpringEditorWindows, TheSpringPlotHoldsItsCaptionsClearOfItsCurve) {
     Click(dialog, "CancelButton");
   });
   platform::ShowModal(form);
-  EXPECT_EQ(judged, 8);
+  EXPECT_EQ(judged, 12);
 }
 
 // --- compound editor ---
@@ -445,6 +461,66 @@ TEST_F(SpringEditorWindows, TheBumpEditorLoadsPicksAndProcessesIntoTheSpring) {
   EXPECT_TRUE(record.RightSpring.UseBumpRubbers);
   EXPECT_EQ(record.RightSpring.LastBumpPortion, 9);  // points 10 to 20
   EXPECT_EQ(shownPanel.rfind("Extended (bump rubber) spring with 10 elements", 0), 0u);
+}
+
+// The compound and bump-rubber editors' pictures, painted at the box's size with the
+// installed font at the editor's opening size and its smallest: every text inside its
+// picture and over no other; the bump editor with a rig file loaded, as its index view
+// and as its force view.
+std::vector<std::string> PictureFaults(QDialog& dialog) {
+  std::vector<std::string> faults;
+  for (TPaintBox* box : dialog.findChildren<TPaintBox*>()) {
+    if (!box->isVisibleTo(&dialog) || !box->OnPaint || box->width() < 1 || box->height() < 1) continue;
+    QImage image(box->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::PainterCanvas target(painter, image.width(), image.height(), &image);
+    testing_support::TextBoxCanvas canvas(target);
+    canvas.font = box->CanvasFont;
+    box->OnPaint(canvas);
+    for (const std::string& fault : testing_support::TextFaults(canvas.Texts, {0, 0, image.width(), image.height()}))
+      faults.push_back(box->objectName().toStdString() + " " + std::to_string(image.width()) + "x" +
+                       std::to_string(image.height()) + ": " + fault);
+  }
+  return faults;
+}
+
+TEST_F(SpringEditorWindows, TheCompoundAndBumpEditorsPicturesKeepTheirTextsWholeAndApart) {
+  std::string csv = "Disp,Force,\n0,0,\n";
+  for (int i = 0; i <= 100; ++i) csv += FixedPointText(i * 0.05, 0, 3) + "," + FixedPointText(i * i * 0.5, 0, 3) + ",\n";
+  const std::string path = WriteCsv(csv);
+  const auto judge = [](QDialog& dialog, const std::function<void()>& each) {
+    std::vector<QSize> sizes = {dialog.size()};
+    if (const auto* form = qobject_cast<TDialogForm*>(&dialog); form && !form->MinimumSizeGuard().isEmpty())
+      sizes.push_back(form->MinimumSizeGuard());
+    for (const QSize& size : sizes) {
+      dialog.resize(size);
+      QCoreApplication::processEvents();
+      SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+      each();
+    }
+  };
+  int judged = 0;
+  RunForcesEditor("EditCompoundRightButton", [&](QDialog& compound) {
+    judge(compound, [&] {
+      ++judged;
+      EXPECT_THAT(PictureFaults(compound), testing::IsEmpty()) << "compound editor";
+    });
+    Click(compound, "CancelButton");
+  }, false);
+  RunForcesEditor("EditBumpRubberRightButton", [&](QDialog& dialog) {
+    auto& form = dynamic_cast<TGeoEditBumpRubbersForm&>(dialog);
+    form.LoadFile(QString::fromStdString(path));
+    judge(dialog, [&] {
+      ++judged;
+      EXPECT_THAT(PictureFaults(dialog), testing::IsEmpty()) << "index view";
+      Click(dialog, "DataForceCheckBox");
+      EXPECT_THAT(PictureFaults(dialog), testing::IsEmpty()) << "force view";
+      Click(dialog, "DataForceCheckBox");
+    });
+    Click(dialog, "CancelButton");
+  }, false);
+  EXPECT_GE(judged, 2);
 }
 
 TEST_F(SpringEditorWindows, ACancelledBumpEditorGivesNothingBack) {
