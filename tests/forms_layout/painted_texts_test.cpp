@@ -282,6 +282,25 @@ TEST_F(MainWindowPaintedTexts, TheSolidModelTwoFilesAndAfterASweep) {
   Report();
 }
 
+// A car in a folder whose name alone is 200 characters long: its file-name label shows
+// the file's own name where the whole path does not fit, never running out of the picture
+// or under an inset, on every screen at the wide size and at each fixed Form size.
+TEST_F(MainWindowPaintedTexts, TheFileNameLabelOfACarInALongFolder) {
+  const std::filesystem::path deep = folder.Path() / std::string(200, 'f');
+  std::filesystem::create_directories(deep);
+  std::filesystem::copy_file(Sample("CoilDemo.gem"), deep / "CoilDemo.gem");
+  auto window = StartMainWindow(folder.Path().string());
+  window->showNormal();
+  window->resize(kWide);
+  ASSERT_TRUE(OpenCar(*window, (deep / "CoilDemo.gem").string()));
+  EveryScreen(*window, "CoilDemo.gem in a long folder", kWide);
+  for (const tFixedFormSize& size : FixedFormSizes()) {
+    Pick(*window, size.Item);
+    EveryScreen(*window, std::string("CoilDemo.gem in a long folder at ") + size.Item, std::nullopt);
+  }
+  Report();
+}
+
 // The standard demonstration's path animated a few steps by the Animate button, each step's
 // picture judged, and the picture once the button has stopped it: the whole drawing again.
 TEST_F(MainWindowPaintedTexts, AnAnimationStepByStepAndAfterIt) {
