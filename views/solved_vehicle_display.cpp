@@ -206,11 +206,11 @@ std::vector<platform::CanvasRect> DrawValues(const TSuspensionGeometryRecord& g,
 // The file's name on a yellow label at the top right: of box 1, of box 2 for a later
 // file of the two-file layout, or stacked by file number below the first file's label over
 // a picture of another file; its right end stops short of a smaller box laid over the
-// picture there (the 3-D views' insets). Gives back the label's rectangle.
+// picture there (the 3-D views' insets). The label shows the name with its folders where
+// that fits between its box's left edge and that right end, else the file's own name, else
+// nothing. Gives back the label's rectangle (an empty one where nothing is drawn).
 platform::CanvasRect DrawNameLabel(const TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, bool nameOnly,
                                    int width, std::int32_t colour, platform::Canvas& canvas) {
-  const std::string label =
-      nameOnly ? WithExtension(FileNamePart(g.Suspension_File_Name), "") : g.Suspension_File_Name;
   const std::int32_t layout = DisplayOptions.GeoDisplayOptions.Layout;
   const int h = canvas.TextHeight("X") + 2;
   std::int32_t own = 1;
@@ -220,7 +220,7 @@ platform::CanvasRect DrawNameLabel(const TSuspensionGeometryRecord& g, const tSo
     if (d.FileNumber >= 2 && layout == kTwoFileLayout) {
       own = 2;
       y = ViewPlots.Box(2)->TopY + 2;
-      bottom = y + canvas.TextHeight(label) + 4;
+      bottom = y + h + 2;
     }
   } else {
     y += (std::max(d.FileNumber, 1) - 1) * (h + 4);
@@ -232,6 +232,12 @@ platform::CanvasRect DrawNameLabel(const TSuspensionGeometryRecord& g, const tSo
     if (n == own || !other.InUse || other.LeftX <= ViewPlots.Box(own)->LeftX) continue;
     if (other.TopY < bottom && y - 2 < other.BottomY && other.LeftX < right) right = other.LeftX;
   }
+  const int left = std::max(ViewPlots.Box(own)->LeftX, 0);
+  const auto fits = [&](const std::string& text) { return canvas.TextWidth(text) + 16 <= right - left; };
+  const std::string ownName = FileNamePart(g.Suspension_File_Name);
+  std::string label = nameOnly ? WithExtension(ownName, "") : g.Suspension_File_Name;
+  if (!fits(label) && !nameOnly) label = ownName;
+  if (!fits(label)) return {};
   const int x = right - 8 - canvas.TextWidth(label);
   canvas.pen.color = kYellow;
   canvas.brush = {kYellow, platform::BrushStyle::Solid};

@@ -2,8 +2,10 @@
 // Who watches what the pictures paint: a test installs an observer, and every painter
 // canvas tells it of each text it paints (the box its glyphs take at the font in use),
 // each drawing a text must keep off (a glyph: an axis triad, the steering wheel, an inset
-// frame, a legend's box) and each solid fill (which covers what was painted under it).
-// With no observer installed a canvas pays one pointer test a call.
+// frame, a legend's box) and each solid fill (which covers what was painted under it);
+// and, as a canvas is made on a device, that a new paint of the device begins (what an
+// earlier paint of it put there is painted over). With no observer installed a canvas pays
+// one pointer test a call.
 
 #include <string>
 
@@ -22,6 +24,7 @@ public:
                     const std::string& text) = 0;
   virtual void Glyph(const QPaintDevice* device, const CanvasRect& box, const std::string& what) = 0;
   virtual void Fill(const QPaintDevice* device, const CanvasRect& rect) = 0;
+  virtual void Begin(const QPaintDevice* device) = 0;
 };
 
 struct tPaintObserving {

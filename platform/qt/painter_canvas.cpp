@@ -86,7 +86,9 @@ Color FromQColor(const QColor& color) {
 }
 
 PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, QImage* image)
-    : painter_(painter), width_(width), height_(height), image_(image) {}
+    : painter_(painter), width_(width), height_(height), image_(image) {
+  if (PaintObserving.Observer) PaintObserving.Observer->Begin(painter_.device());
+}
 
 void PainterCanvas::ApplyPen() {
   QPen qpen(ToQColor(pen.color));

@@ -132,6 +132,46 @@ TEST(PaintedTextsCheck, APictureCutByItsParentIsJudgedByWhatShows) {
   EXPECT_EQ(FaultKinds(painted.PaintFaults(drawn.form)), std::vector<std::string>{"text cut"});
 }
 
+// A picture painted again under another layout (the check paints each box, then the form's
+// render paints it anew): each paint is judged on its own, the last one as it shows.
+TEST(PaintedTextsCheck, APicturePaintedAgainIsJudgedByItsNewPaintAlone) {
+  using V = std::vector<std::string>;
+  struct tCase {
+    const char* Name;
+    std::function<void(platform::Canvas&)> First, Again;
+    V Faults;
+  };
+  const auto caster = [](platform::Canvas& c) { c.TextOut(10, 10, "Caster"); };
+  const auto triad = [](platform::Canvas& c) { c.MarkGlyph({12, 8, 40, 40}, "axis triad"); };
+  const tCase cases[] = {
+      {"the glyph came where the old text was", caster,
+       [](platform::Canvas& c) {
+         c.MarkGlyph({12, 8, 40, 40}, "axis triad");
+         c.TextOut(60, 60, "Caster");
+       },
+       {}},
+      {"a text came where the old glyph was", triad, caster, {}},
+      {"the new paint's own fault",
+       [](platform::Canvas& c) { c.TextOut(60, 60, "Caster"); },
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "Caster");
+         c.MarkGlyph({12, 8, 40, 40}, "axis triad");
+       },
+       {"text over glyph"}},
+  };
+  for (const tCase& each : cases) {
+    int paints = 0;
+    tDrawnBox drawn([&](platform::Canvas& c) { (paints++ == 0 ? each.First : each.Again)(c); });
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    tPaintedTexts painted;
+    paints = 0;
+    const auto faults = painted.PaintFaults(drawn.form);
+    EXPECT_GE(paints, 2) << each.Name;
+    EXPECT_EQ(FaultKinds(faults), each.Faults) << each.Name << "\n" << testing_support::Describe(faults);
+  }
+}
+
 std::string Sample(const std::string& name) { return std::string(ZARIRIZ_PROGRAM_FOLDER) + "/" + name; }
 
 const QSize kWide(1600, 1000), kNarrow(900, 1000), kShort(1024, 700);
@@ -239,6 +279,25 @@ TEST_F(MainWindowPaintedTexts, TheSolidModelTwoFilesAndAfterASweep) {
     EXPECT_EQ(window->PaintBox1->size(), drawing) << "the drawing after " << sweep;
   }
   EveryScreen(*window, "after the sweeps", kWide);
+  Report();
+}
+
+// A car in a folder whose name alone is 200 characters long: its file-name label shows
+// the file's own name where the whole path does not fit, never running out of the picture
+// or under an inset, on every screen at the wide size and at each fixed Form size.
+TEST_F(MainWindowPaintedTexts, TheFileNameLabelOfACarInALongFolder) {
+  const std::filesystem::path deep = folder.Path() / std::string(200, 'f');
+  std::filesystem::create_directories(deep);
+  std::filesystem::copy_file(Sample("CoilDemo.gem"), deep / "CoilDemo.gem");
+  auto window = StartMainWindow(folder.Path().string());
+  window->showNormal();
+  window->resize(kWide);
+  ASSERT_TRUE(OpenCar(*window, (deep / "CoilDemo.gem").string()));
+  EveryScreen(*window, "CoilDemo.gem in a long folder", kWide);
+  for (const tFixedFormSize& size : FixedFormSizes()) {
+    Pick(*window, size.Item);
+    EveryScreen(*window, std::string("CoilDemo.gem in a long folder at ") + size.Item, std::nullopt);
+  }
   Report();
 }
 

@@ -50,9 +50,20 @@ bool TextOverGlyph(const CanvasRect& text, const CanvasRect& glyph) {
          Shared(text.left, text.right, glyph.left, glyph.right) > 1;
 }
 
-void AddOnce(std::vector<tPaintedBox>& boxes, const std::string& what, const CanvasRect& box) {
-  const bool again = std::ranges::any_of(boxes, [&](const tPaintedBox& b) { return b.What == what && b.Box == box; });
-  if (!again) boxes.push_back({what, box});
+// Takes away the boxes (and their devices alongside) for which `gone` holds.
+template <typename Gone>
+void EraseBoxes(std::vector<tPaintedBox>& boxes, std::vector<const QPaintDevice*>& from, Gone gone) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (gone(boxes[i], from[i])) continue;
+    if (kept != i) {
+      boxes[kept] = std::move(boxes[i]);
+      from[kept] = from[i];
+    }
+    ++kept;
+  }
+  boxes.resize(kept);
+  from.resize(kept);
 }
 
 // The part of the widget that shows: all of it in a scrolled area (the rest is a scroll
@@ -97,39 +108,58 @@ std::vector<tPaintFault> PictureFaults(const tPaintedPicture& picture) {
 
 tPaintedTexts::tPaintedTexts() : observing_(*this) {}
 
-tPaintedPicture& tPaintedTexts::PictureOf(const QPaintDevice* device, const CanvasRect& rect) {
-  if (current_) return *current_;
-  if (const auto known = byDevice_.find(device); known != byDevice_.end()) return *known->second;
-  auto [at, added] = others_.try_emplace(device);
-  if (added) {
-    at->second.Shown = rect;
-    at->second.Name = "an image";
-    if (const auto* widget = dynamic_cast<const QWidget*>(device)) {
-      at->second.Name = PathOf(*widget, *widget->window());
-      at->second.Shown = Intersected(rect, ShownPart(*widget));
-    }
+void tPaintedTexts::Add(tRecord& record, bool glyph, const QPaintDevice* from, const std::string& what,
+                        const CanvasRect& box) {
+  std::vector<tPaintedBox>& boxes = glyph ? record.Picture.Glyphs : record.Picture.Texts;
+  std::vector<const QPaintDevice*>& froms = glyph ? record.GlyphFrom : record.TextFrom;
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    if (froms[i] == from && boxes[i].What == what && boxes[i].Box == box) return;
+  boxes.push_back({what, box});
+  froms.push_back(from);
+}
+
+tPaintedTexts::tRecord* tPaintedTexts::KnownRecordOf(const QPaintDevice* device) {
+  if (current_) return current_;
+  if (const auto known = byDevice_.find(device); known != byDevice_.end()) return known->second;
+  if (const auto other = others_.find(device); other != others_.end()) return &other->second;
+  return nullptr;
+}
+
+tPaintedTexts::tRecord& tPaintedTexts::RecordOf(const QPaintDevice* device, const CanvasRect& rect) {
+  if (tRecord* known = KnownRecordOf(device)) return *known;
+  tRecord& added = others_[device];
+  added.Picture.Shown = rect;
+  added.Picture.Name = "an image";
+  if (const auto* widget = dynamic_cast<const QWidget*>(device)) {
+    added.Picture.Name = PathOf(*widget, *widget->window());
+    added.Picture.Shown = Intersected(rect, ShownPart(*widget));
   }
-  return at->second;
+  return added;
 }
 
 void tPaintedTexts::Text(const QPaintDevice* device, const CanvasRect& picture, const CanvasRect& box,
                          const std::string& text) {
-  AddOnce(PictureOf(device, picture).Texts, text, box);
+  Add(RecordOf(device, picture), false, device, text, box);
 }
 
 void tPaintedTexts::Glyph(const QPaintDevice* device, const CanvasRect& box, const std::string& what) {
-  AddOnce(PictureOf(device, {}).Glyphs, what, box);
+  Add(RecordOf(device, {}), true, device, what, box);
 }
 
 void tPaintedTexts::Fill(const QPaintDevice* device, const CanvasRect& rect) {
-  tPaintedPicture* picture = current_;
-  if (!picture) {
-    if (const auto known = byDevice_.find(device); known != byDevice_.end()) picture = known->second;
-    if (const auto other = others_.find(device); other != others_.end()) picture = &other->second;
-  }
-  if (!picture) return;
-  std::erase_if(picture->Texts, [&](const tPaintedBox& text) { return Inside(text.Box, rect); });
-  std::erase_if(picture->Glyphs, [&](const tPaintedBox& glyph) { return Inside(glyph.Box, rect); });
+  tRecord* record = KnownRecordOf(device);
+  if (!record) return;
+  const auto covered = [&](const tPaintedBox& painted, const QPaintDevice*) { return Inside(painted.Box, rect); };
+  EraseBoxes(record->Picture.Texts, record->TextFrom, covered);
+  EraseBoxes(record->Picture.Glyphs, record->GlyphFrom, covered);
+}
+
+void tPaintedTexts::Begin(const QPaintDevice* device) {
+  tRecord* record = KnownRecordOf(device);
+  if (!record) return;
+  const auto earlier = [&](const tPaintedBox&, const QPaintDevice* from) { return from == device; };
+  EraseBoxes(record->Picture.Texts, record->TextFrom, earlier);
+  EraseBoxes(record->Picture.Glyphs, record->GlyphFrom, earlier);
 }
 
 std::vector<tPaintedPicture> tPaintedTexts::Paint(QWidget& form) {
@@ -141,7 +171,7 @@ std::vector<tPaintedPicture> tPaintedTexts::Paint(QWidget& form) {
   others_.clear();
   for (TPaintBox* box : boxes) {
     if (!box->isVisibleTo(&form) || box->size().isEmpty()) continue;
-    boxes_.push_back({PathOf(*box, form), ShownPart(*box), {}, {}});
+    boxes_.push_back({{PathOf(*box, form), ShownPart(*box), {}, {}}, {}, {}});
     current_ = &boxes_.back();
     box->PaintPicture();
     // A control stacked over the box hides what the box paints there: a glyph.
@@ -152,18 +182,21 @@ std::vector<tPaintedPicture> tPaintedTexts::Paint(QWidget& form) {
         if (!over || !over->isVisibleTo(&form) || over->isWindow()) continue;
         const QRect at(box->mapFrom(over->parentWidget(), over->pos()), over->size());
         if (at.intersects(box->rect()))
-          AddOnce(boxes_.back().Glyphs, "the control " + PathOf(*over, form),
-                  {at.left(), at.top(), at.right() + 1, at.bottom() + 1});
+          Add(boxes_.back(), true, nullptr, "the control " + PathOf(*over, form),
+              {at.left(), at.top(), at.right() + 1, at.bottom() + 1});
       }
     }
     current_ = nullptr;
     byDevice_[&box->Picture()] = &boxes_.back();
   }
-  // The widgets that paint themselves, and the boxes' pictures again (texts already seen).
+  // The widgets that paint themselves, and the boxes whose pictures are painted again (a
+  // new paint of a picture stands in place of the one before).
   QImage image(form.size(), QImage::Format_RGB32);
   form.render(&image);
-  std::vector<tPaintedPicture> pictures = boxes_;
-  for (auto& [device, picture] : others_) pictures.push_back(picture);
+  std::vector<tPaintedPicture> pictures;
+  pictures.reserve(boxes_.size() + others_.size());
+  for (tRecord& record : boxes_) pictures.push_back(std::move(record.Picture));
+  for (auto& [device, record] : others_) pictures.push_back(std::move(record.Picture));
   byDevice_.clear();
   others_.clear();
   boxes_.clear();

@@ -6,7 +6,9 @@
 // (two texts with no clean pixel between them read as one); over a glyph when they share
 // more than a pixel each way; and it is cut when its box leaves the part of the picture
 // that shows. The same text at the same place twice is one text painted again; a solid
-// fill over a text covers it.
+// fill over a text covers it; and a new paint of a device takes away all its earlier paint
+// left, so that each paint of a picture is judged on its own (a paint under a layout since
+// changed never meets the glyphs of the one after it).
 //
 //   testing_support::tPaintedTexts painted;           // observes every canvas while it lives
 //   for (const auto& fault : painted.PaintFaults(form)) ADD_FAILURE() << Describe(fault);
@@ -58,16 +60,26 @@ public:
             const std::string& text) override;
   void Glyph(const QPaintDevice* device, const platform::CanvasRect& box, const std::string& what) override;
   void Fill(const QPaintDevice* device, const platform::CanvasRect& rect) override;
+  void Begin(const QPaintDevice* device) override;
 
 private:
-  tPaintedPicture& PictureOf(const QPaintDevice* device, const platform::CanvasRect& rect);
+  // A picture with the device each of its texts and glyphs was painted on (none for the
+  // controls stacked over a paint box).
+  struct tRecord {
+    tPaintedPicture Picture;
+    std::vector<const QPaintDevice*> TextFrom, GlyphFrom;
+  };
+  static void Add(tRecord& record, bool glyph, const QPaintDevice* from, const std::string& what,
+                  const platform::CanvasRect& box);
+  tRecord& RecordOf(const QPaintDevice* device, const platform::CanvasRect& rect);
+  tRecord* KnownRecordOf(const QPaintDevice* device);
 
   platform::ScopedPaintObserver observing_;
   // While a paint box paints, all it paints is its picture (its underlay included).
-  tPaintedPicture* current_ = nullptr;
-  std::map<const QPaintDevice*, tPaintedPicture*> byDevice_;
-  std::map<const QPaintDevice*, tPaintedPicture> others_;
-  std::vector<tPaintedPicture> boxes_;
+  tRecord* current_ = nullptr;
+  std::map<const QPaintDevice*, tRecord*> byDevice_;
+  std::map<const QPaintDevice*, tRecord> others_;
+  std::vector<tRecord> boxes_;
 };
 
 }  // namespace testing_support
