@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "core/formatting.h"
 #include "core/geometry_math.h"
@@ -57,6 +59,26 @@ struct tBarMotion {
 tBarMotion BarMotionOf(const TSuspensionGeometryRecord& record) {
   return {ResultEntry(record, kBarTwist), (SwaybarArmLength(record, true) + SwaybarArmLength(record, false)) / 2};
 }
+
+// The texts of a panel narrower than its design: each written only where it stands whole
+// inside the panel and a space clear of the texts written before it.
+class tWholeTexts {
+public:
+  explicit tWholeTexts(platform::Canvas& box) : box_(box) {}
+  void TextOut(int x, int y, const std::string& text) {
+    const int gap = box_.TextWidth(" ");
+    const platform::CanvasRect r{x, y, x + box_.TextWidth(text), y + box_.TextHeight(text)};
+    if (r.left < 0 || r.right > box_.Width() || r.bottom > box_.Height()) return;
+    for (const platform::CanvasRect& o : written_)
+      if (r.left < o.right + gap && o.left < r.right + gap && r.top < o.bottom && o.top < r.bottom) return;
+    written_.push_back(r);
+    box_.TextOut(x, y, text);
+  }
+
+private:
+  platform::Canvas& box_;
+  std::vector<platform::CanvasRect> written_;
+};
 
 }  // namespace
 
@@ -161,11 +183,12 @@ void DrawTireLoad(const TSuspensionGeometryRecord& record, const tSolvedPosition
 
 void SketchSwaybarMotion(const TSuspensionGeometryRecord& record, const tSolvedPositionValues& solved, int a,
                          int /*openFiles*/, platform::Canvas& box) {
+  tWholeTexts texts(box);
   const int right = RightColumn(box, kForceTemplate), lower = LowerBlock(box);
   const int h = PanelPitch(box, a, [&] {
-    box.TextOut(2, 2, "Swaybar Motion");
-    box.TextOut(RightAligned(box, "Arm-Lng "), 2, "Arm-Lng");
-    box.TextOut(2, lower, "Swaybar Linear Movement");
+    texts.TextOut(2, 2, "Swaybar Motion");
+    texts.TextOut(RightAligned(box, "Arm-Lng "), 2, "Arm-Lng");
+    texts.TextOut(2, lower, "Swaybar Linear Movement");
   });
   const tBarMotion bar = BarMotionOf(record);
   const double movement = Derived(bar.Twist * bar.MeanArm * std::numbers::pi / 360.0, bar.Twist);
@@ -176,15 +199,16 @@ void SketchSwaybarMotion(const TSuspensionGeometryRecord& record, const tSolvedP
   DrawBarLevers(record, ratioRight, ratioLeft, box);
 
   const int first = 2 * a * h + 2, second = (2 * a + 1) * h + 2;
-  box.TextOut((box.Width() - box.TextWidth("X.XXX")) / 2, first, Trimmed10(bar.Twist));
-  box.TextOut(2, first, Trimmed10(SwaybarArmLength(record, false)));
-  box.TextOut(right, first, Trimmed10(SwaybarArmLength(record, true)));
-  box.TextOut(2, second, Trimmed10(solved.Left.SwayValue));
-  box.TextOut(right, second, Trimmed10(solved.Right.SwayValue));
-  box.TextOut(2, lower + first, Trimmed10(movement));
-  box.TextOut(right, lower + first, Trimmed10(Derived(-movement, movement)));
-  box.TextOut(2, lower + second, Trimmed10(ResultEntry(record, kBarArmMovementLeft)));
-  box.TextOut(right, lower + second, Trimmed10(ResultEntry(record, kBarArmMovementRight)));
+  // The arm lengths at the sides first: the twist between them gives way where they meet.
+  texts.TextOut(2, first, Trimmed10(SwaybarArmLength(record, false)));
+  texts.TextOut(right, first, Trimmed10(SwaybarArmLength(record, true)));
+  texts.TextOut((box.Width() - box.TextWidth("X.XXX")) / 2, first, Trimmed10(bar.Twist));
+  texts.TextOut(2, second, Trimmed10(solved.Left.SwayValue));
+  texts.TextOut(right, second, Trimmed10(solved.Right.SwayValue));
+  texts.TextOut(2, lower + first, Trimmed10(movement));
+  texts.TextOut(right, lower + first, Trimmed10(Derived(-movement, movement)));
+  texts.TextOut(2, lower + second, Trimmed10(ResultEntry(record, kBarArmMovementLeft)));
+  texts.TextOut(right, lower + second, Trimmed10(ResultEntry(record, kBarArmMovementRight)));
   EndPanel(box);
 }
 

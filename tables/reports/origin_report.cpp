@@ -199,8 +199,15 @@ void tOriginReport::DrawOriginView(platform::Canvas& canvas, int W, int H) {
   canvas.font.color = platform::colors::Black;
   const platform::CanvasRect position = DrawNote(canvas, 0, 0, record_.Dynamic_Text, 4);
   const std::string name = kOriginViews[static_cast<std::size_t>(view_)].Name;
-  const platform::CanvasRect title = DrawNote(canvas, (W - canvas.TextWidth(name)) / 2 - 4, 0, name, 4);
+  // The view's name and the file name stand on the top row, or below a marked drawing (the
+  // steering wheel) that reaches into it beside the position's note.
+  const int noteHeight = canvas.TextHeight(name) + 8;
+  const int titleLeft = (W - canvas.TextWidth(name)) / 2 - 4;
+  int row = 0;
+  for (const platform::CanvasRect& glyph : canvas.MarkedGlyphs())
+    if (glyph.top < noteHeight && glyph.bottom > 0 && glyph.right > position.right) row = std::max(row, glyph.bottom + 1);
+  const platform::CanvasRect title = DrawNote(canvas, titleLeft, row, name, 4);
   // The file name right of the view's name, clear of both notes.
   const int gap = canvas.TextWidth(" ");
-  DrawFileNoteRight(canvas, std::max(position.right, title.right) + gap, 0, W, record_.Suspension_File_Name, 4);
+  DrawFileNoteRight(canvas, std::max(position.right, title.right) + gap, row, W, record_.Suspension_File_Name, 4);
 }
