@@ -129,3 +129,23 @@ bool ClipAtOneEdge(CanvasPoint& from, CanvasPoint& to, int Width, int Height, tE
   }
   return false;
 }
+
+bool SegmentMeetsRect(platform::CanvasPoint from, platform::CanvasPoint to, const platform::CanvasRect& rect) {
+  // Clipped against the four sides in turn: what is left of the segment lies inside.
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {static_cast<double>(from.x - rect.left), static_cast<double>(rect.right - 1 - from.x),
+                      static_cast<double>(from.y - rect.top), static_cast<double>(rect.bottom - 1 - from.y)};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;
+      continue;
+    }
+    const double r = q[k] / p[k];
+    if (p[k] < 0.0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  return true;
+}

@@ -25,3 +25,7 @@ enum class tEdgeRule { AllEdges, SideEdgesOnly };
 // segment's slope, held to about twelve significant digits. False, with nothing
 // changed, for any other segment or an edge the rule does not cover.
 bool ClipAtOneEdge(platform::CanvasPoint& from, platform::CanvasPoint& to, int Width, int Height, tEdgeRule rule);
+
+// Whether the segment from `from` to `to` passes through the pixel rectangle (left and top
+// inside, right and bottom outside): an end inside it, or a crossing of it.
+bool SegmentMeetsRect(platform::CanvasPoint from, platform::CanvasPoint to, const platform::CanvasRect& rect);

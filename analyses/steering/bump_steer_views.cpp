@@ -10,6 +10,7 @@
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "core/line_clipping.h"
 #include "core/scale_steps.h"
 #include "views/graph_axes.h"
 #include "views/hand_wheel.h"
@@ -79,23 +80,7 @@ void CurrentLine(const tDrawingUnit& d, Canvas& canvas, int panel, double x, con
 struct tLegendBox {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
   bool Crosses(platform::CanvasPoint a, platform::CanvasPoint b) const {
-    // Clipped against each side in turn: what is left of the line lies inside.
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {static_cast<double>(a.x - Left), static_cast<double>(Right - a.x),
-                        static_cast<double>(a.y - Top), static_cast<double>(Bottom - a.y)};
-    for (int k = 0; k < 4; ++k) {
-      if (p[k] == 0.0) {
-        if (q[k] < 0.0) return false;
-        continue;
-      }
-      const double r = q[k] / p[k];
-      if (p[k] < 0.0) t0 = std::max(t0, r);
-      else t1 = std::min(t1, r);
-      if (t0 > t1) return false;
-    }
-    return true;
+    return SegmentMeetsRect(a, b, {Left, Top, Right + 1, Bottom + 1});
   }
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/line_clipping.h"
 #include "platform/canvas.h"
 
 namespace testing_support {
@@ -111,23 +112,7 @@ inline std::vector<std::string> TextFaults(const std::vector<tTextBox>& texts, c
 
 // Whether the line passes through the box (either end inside, or crossing it).
 inline bool Crosses(const tDrawnLine& line, const platform::CanvasRect& box) {
-  // Clipped against the box's four sides in turn (Liang-Barsky).
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = line.To.x - line.From.x, dy = line.To.y - line.From.y;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {static_cast<double>(line.From.x - box.left), static_cast<double>(box.right - 1 - line.From.x),
-                      static_cast<double>(line.From.y - box.top), static_cast<double>(box.bottom - 1 - line.From.y)};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0.0) {
-      if (q[k] < 0.0) return false;
-      continue;
-    }
-    const double r = q[k] / p[k];
-    if (p[k] < 0.0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
-    if (t0 > t1) return false;
-  }
-  return true;
+  return SegmentMeetsRect(line.From, line.To, box);
 }
 
 }  // namespace testing_support
