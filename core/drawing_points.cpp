@@ -6,6 +6,7 @@
 
 #include "core/color_of_number.h"
 #include "core/drawing_unit.h"
+#include "core/fitted_texts.h"
 #include "core/geometry_math.h"
 
 using platform::CanvasPoint;
@@ -145,12 +146,14 @@ void tDrawingUnit::DrawMagPointWithLinks(const t3Dpoint& P, std::span<const t3Dp
   if (mapped.Inside) DrawLinks(*this, tView::Mag, mapped.Pixel, links, Radius, canvas);
 }
 
-void tDrawingUnit::DrawCaptionLeft(const std::string& Text, platform::Canvas& canvas) const {
+int tDrawingUnit::DrawCaptionLeft(const std::string& Text, platform::Canvas& canvas) const {
   DrawCaptionBox(Text, 0, TextHeight, canvas);
+  return canvas.TextWidth(Text) + 8;
 }
 
-void tDrawingUnit::DrawCaptionRight(const std::string& Text, int RightX, platform::Canvas& canvas) const {
-  DrawCaptionBox(Text, RightX - canvas.TextWidth(Text) - 8, TextHeight, canvas);
+void tDrawingUnit::DrawCaptionRight(const std::string& Text, int RightX, platform::Canvas& canvas, int LeftX) const {
+  const std::string shown = FileNameThatFits(canvas, Text, RightX - LeftX, 4);
+  if (!shown.empty()) DrawCaptionBox(shown, RightX - canvas.TextWidth(shown) - 8, TextHeight, canvas);
 }
 
 t3Dpoint tDrawingUnit::PointAlongLine(const t3Dpoint& P1, const t3Dpoint& P2, double Distance) {

@@ -263,9 +263,12 @@ struct tDrawingUnit {
   void DrawMagPointLabel(const t3Dpoint& P, int Size, const std::string& Text, platform::Canvas& canvas) const;
   void DrawMagPointWithLinks(const t3Dpoint& P, std::span<const t3Dpoint> links, int Radius,
                              platform::Canvas& canvas) const;
-  // A caption on yellow in the top left corner, or ending at column RightX.
-  void DrawCaptionLeft(const std::string& Text, platform::Canvas& canvas) const;
-  void DrawCaptionRight(const std::string& Text, int RightX, platform::Canvas& canvas) const;
+  // A caption on yellow in the top left corner; returns the column its box ends at.
+  int DrawCaptionLeft(const std::string& Text, platform::Canvas& canvas) const;
+  // A caption on yellow ending at column RightX and starting no further left than LeftX,
+  // fitted there as a file's name (without its folders where the whole path does not fit);
+  // nothing where it does not fit at all.
+  void DrawCaptionRight(const std::string& Text, int RightX, platform::Canvas& canvas, int LeftX = 0) const;
 
   // ---- geometry helpers (drawing_points.cpp) ----
   // The point Distance from P1 toward P2 (P2 itself when the two coincide).

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/drawing_unit.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
-#include "core/text_routines.h"
 #include "core/trace.h"
 #include "platform/messages.h"
 
@@ -50,22 +50,6 @@ void ViewWord(tDrawingUnit& unit, platform::Canvas& canvas, int x, int y, const 
 void TextCentredOver(tDrawingUnit& unit, platform::Canvas& canvas, const tViewBox& box, int row,
                      const std::string& text) {
   ViewWord(unit, canvas, box.Left + (box.Width - canvas.TextWidth(text)) / 2, row, text);
-}
-
-// The caption as it fits `room` pixels: whole, else a path's file name, else cut with "..."
-// at its end; empty where not even a letter and the dots fit.
-std::string FittedCaption(platform::Canvas& canvas, const std::string& caption, int room) {
-  if (canvas.TextWidth(caption) <= room) return caption;
-  std::string text = caption;
-  if (text.find_first_of("/\\") != std::string::npos) {
-    text = ExtractFileStem(text, false);
-    if (canvas.TextWidth(text) <= room) return text;
-  }
-  while (!text.empty()) {
-    text.pop_back();
-    if (canvas.TextWidth(text + "...") <= room) return text.empty() ? std::string{} : text + "...";
-  }
-  return {};
 }
 
 // A span that is not a number says nothing about the extent: it counts as tiny.
@@ -199,7 +183,8 @@ void tDrawingUnit::SetSingleView(tView view, const tViewLayout& layout, const ch
   SetViewColor(layout.n, canvas);
   canvas.pen.color = platform::colors::White;
   const int captionRow = layout.n == 0 ? area.top + 2 : area.top + (layout.n - 1) * (TextHeight + 2) + 2;
-  canvas.TextOut(area.left + 3, captionRow, layout.Caption);
+  const std::string caption = FittedCaption(canvas, layout.Caption, area.Width() - 6);
+  if (!caption.empty()) canvas.TextOut(area.left + 3, captionRow, caption);
   SetViewColor(0, canvas);
 
   if (layout.n == 1 && layout.CentreLine) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/color_of_number.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "core/trace.h"
@@ -111,7 +112,12 @@ void DrawFrames(platform::Canvas& canvas) {
 void DrawTitle(platform::Canvas& canvas) {
   tZepRealDataArray* feature = AnalysisState.Files.Feature();
   if (!feature) return;
-  canvas.TextOut(2, ViewPlots.Box(1)->TopY + 2, feature->GetDataName1() + " | " + feature->GetDataName2());
+  // The data's file name gives way to its own name, without its folders, where the path is too long.
+  const std::string second = " | " + feature->GetDataName2();
+  const int room = canvas.Width() - 4;
+  const std::string first = FileNameThatFits(canvas, feature->GetDataName1(), room - canvas.TextWidth(second), 0);
+  const std::string title = FittedCaption(canvas, first + second, room);
+  if (!title.empty()) canvas.TextOut(2, ViewPlots.Box(1)->TopY + 2, title);
 }
 
 // "Speed (MPH)"; the name alone where the unit is none or says the same ("RPM").

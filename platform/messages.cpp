@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <iostream>
 #include <utility>
+#include <vector>
 
 #include "platform/help_topics.h"
+#include "platform/program_state.h"
 #include "platform/text_characters.h"
 
 namespace platform {
@@ -92,6 +94,32 @@ PaintMessageAlarm& Alarm() {
 ScopedPaint::ScopedPaint() { ++PaintDepth(); }
 ScopedPaint::~ScopedPaint() { --PaintDepth(); }
 bool PaintInProgress() { return PaintDepth() > 0; }
+
+namespace {
+
+// The work paints asked for, waiting for their end.
+struct tAfterPaint {
+  std::vector<AfterPaintWork> Waiting;
+  void Reset() { Waiting.clear(); }
+};
+
+tAfterPaint AfterPaint;
+[[maybe_unused]] const bool afterPaintRegistered = RegisterProgramState([] { AfterPaint.Reset(); });
+
+}  // namespace
+
+void RunAfterPaint(AfterPaintWork work) {
+  if (!PaintInProgress()) return work();
+  if (std::find(AfterPaint.Waiting.begin(), AfterPaint.Waiting.end(), work) == AfterPaint.Waiting.end())
+    AfterPaint.Waiting.push_back(work);
+}
+
+bool AfterPaintWaiting() { return !AfterPaint.Waiting.empty(); }
+
+void RunWaitingAfterPaint() {
+  if (PaintInProgress()) return;
+  for (const AfterPaintWork work : std::exchange(AfterPaint.Waiting, {})) work();
+}
 
 PaintMessageAlarm InstallPaintMessageAlarm(PaintMessageAlarm alarm) { return std::exchange(Alarm(), std::move(alarm)); }
 

@@ -143,6 +143,18 @@ public:
 };
 bool PaintInProgress();
 
+// Work a paint found and that must wait for the paint's end, a box to show above all: asked
+// for while a paint is in progress, each routine is kept once and run when the message loop
+// runs again after the paint (the program's paint boxes see to it). Asked for outside a
+// paint, it runs at once.
+using AfterPaintWork = void (*)();
+void RunAfterPaint(AfterPaintWork work);
+// Whether work waits for the end of the paints.
+bool AfterPaintWaiting();
+// Runs the work that waits, in the order it was asked for; nothing while a paint is still
+// in progress (the paint box that paints then calls it again at its end).
+void RunWaitingAfterPaint();
+
 // Called with the text of every box asked for while a paint is in progress (the
 // scripted and the headless handlers ask it); the test programs make it fail the test.
 using PaintMessageAlarm = std::function<void(const std::string& text)>;

@@ -46,7 +46,7 @@ void SayShapeProblem(const std::string& text) {
 void SaySolidModelNotice(const std::string& text) {
   std::vector<std::string>& held = SolidModelNotices.Held;
   if (std::find(held.begin(), held.end(), text) == held.end()) held.push_back(text);
-  SayHeldSolidModelNotices();
+  platform::RunAfterPaint(SayHeldSolidModelNotices);
 }
 
 void SayHeldSolidModelNotices() {

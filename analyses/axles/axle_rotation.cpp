@@ -198,8 +198,8 @@ void DrawAxleRotation(const tAxleRotation& a, tDrawingUnit& u, platform::Canvas&
       u.DrawTire3D({a.ContactLeft, false, DrawnAngle(a.CamberLeft), DrawnAngle(a.ToeLeft), d, a.Rim, true}, c);
       break;
   }
-  u.DrawCaptionLeft(a.Description, c);
-  u.DrawCaptionRight(a.FileName, width, c);
+  const int captionEnd = u.DrawCaptionLeft(a.Description, c);
+  u.DrawCaptionRight(a.FileName, width, c, captionEnd + c.TextWidth(" "));
   c.brush = {kWhite, platform::BrushStyle::Solid};
   const int h = c.TextHeight("X");
   const auto linkage = [&](const t3Dpoint& i, const t3Dpoint& j, const t3Dpoint& k, const t3Dpoint& uu,

@@ -6,14 +6,15 @@
 #include "body/rigid_part.h"
 #include "body/vehicle_assembly.h"
 #include "core/drawing_unit.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "platform/label_places.h"
 #include "platform/messages.h"
-#include "suspension/solved_values.h"
 #include "suspension/design_geometry.h"
 #include "suspension/member_force_run.h"
 #include "suspension/member_point_numbers.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 
 using namespace member_points;
@@ -285,8 +286,11 @@ void DrawTbarViews(const TSuspensionGeometryRecord& g, const tTbarAnalysis& a, c
   canvas.brush = {};
   canvas.Rectangle({0, 0, W, H});
   canvas.brush.color = kYellow;
-  canvas.Rectangle({0, 0, canvas.TextWidth(g.Suspension_File_Name) + 8, h + 4});
-  canvas.TextOut(2, 2, g.Suspension_File_Name);
+  const std::string name = FileNameThatFits(canvas, g.Suspension_File_Name, 2 * W / 3, 4);
+  if (!name.empty()) {
+    canvas.Rectangle({0, 0, canvas.TextWidth(name) + 8, h + 4});
+    canvas.TextOut(2, 2, name);
+  }
   canvas.brush.color = platform::colors::White;
   canvas.MoveTo(0, 5 * H / 6);
   canvas.LineTo(W, 5 * H / 6);

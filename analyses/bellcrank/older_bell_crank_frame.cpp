@@ -8,6 +8,7 @@
 #include "analyses/bellcrank/older_bell_crank.h"
 #include "body/attach_bell_crank.h"
 #include "core/difference_matrix.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/goal_solve.h"
@@ -314,10 +315,12 @@ void tOlderBellCrank::DrawBellCrank(platform::Canvas& canvas) const {
     for (const t3Dpoint& p : CrankSet) span = std::max({span, std::fabs(p.X), std::fabs(p.Y), std::fabs(p.Z)});
   }
   const double s = span > 1e-9 ? Multiple * height / (300.0 * span) : 1.0;
-  const std::string& name = Record.Suspension_File_Name;
+  const std::string name = FileNameThatFits(canvas, Record.Suspension_File_Name, width, 2);
   canvas.brush.color = Color{255, 255, 0};
-  canvas.Rectangle({0, 0, canvas.TextWidth(name) + 4, th + 4});
-  canvas.TextOut(2, 2, name);
+  if (!name.empty()) {
+    canvas.Rectangle({0, 0, canvas.TextWidth(name) + 4, th + 4});
+    canvas.TextOut(2, 2, name);
+  }
   canvas.brush.color = platform::colors::White;
   canvas.TextOut(2, th + 6, RightSide ? "Right side" : "Left side");
   const int cx = width / 2, cy = 2 * height / 3, top = cy / 4;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "geometry/geometry_record.h"
@@ -184,8 +185,11 @@ void DrawAngleDiagram(const tAngleReport& report, const std::string& fileName, c
     canvas.TextOut(x + 4, 6, text);
     canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   };
-  boxed(w - canvas.TextWidth(fileName) - 12, fileName);
-  boxed(2, "Thin Lines: " + position);
+  const std::string thinLines = "Thin Lines: " + position;
+  const int room = w - 12 - canvas.TextWidth(thinLines) - canvas.TextWidth(" ");
+  const std::string name = FileNameThatFits(canvas, fileName, room, 4);
+  if (!name.empty()) boxed(w - canvas.TextWidth(name) - 12, name);
+  boxed(2, thinLines);
   if (y0 > y1) return;  // no link could be formed
   const double cy = (y0 + y1) / 2, cz = (z0 + z1) / 2;
   const double sh = y1 - y0 > 0.001 ? w / (y1 - y0) : w * 0.01;

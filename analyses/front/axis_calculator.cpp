@@ -6,6 +6,7 @@
 #include "analyses/front/point_lists.h"
 #include "analyses/front/sketch_marks.h"
 #include "body/values_store.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "geometry/geometry_record.h"
@@ -215,7 +216,9 @@ void tAxisCalculator::DrawSketch(platform::Canvas& canvas, const std::string& fi
   }
   const int th = canvas.TextHeight("Ag");
   TitleBox(canvas, 2, 2, position);
-  TitleBox(canvas, std::max(2, w - canvas.TextWidth(fileName) - 12), 2, fileName);
+  const int room = w - 14 - canvas.TextWidth(position) - canvas.TextWidth(" ");
+  const std::string name = FileNameThatFits(canvas, fileName, room, 4);
+  if (!name.empty()) TitleBox(canvas, w - canvas.TextWidth(name) - 12, 2, name);
   static constexpr std::array<const char*, 3> kSide{"Right Side view", "Rear", "Front"},
       kRear{"Rear view", "Left", "Right"}, kPlan{"Plan view", "Left", "Right"};
   const auto& titles = Mode == tKnownAxis::Y ? kRear : Mode == tKnownAxis::YPlan ? kPlan : kSide;

@@ -6,6 +6,7 @@
 
 #include "analyses/front/instant_centre.h"
 #include "body/values_store.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "geometry/geometry_unit.h"
 #include "platform/canvas.h"
@@ -176,8 +177,10 @@ void tInstantCentre::Draw(Canvas& canvas, double scalePercent) const {
   const int t = canvas.TextHeight("X"), w2 = W / 2, h2 = Ht / 2;
   canvas.MoveTo(0, h2), canvas.LineTo(W, h2);
   canvas.MoveTo(w2, 0), canvas.LineTo(w2, Ht);
-  YellowBox(canvas, W - canvas.TextWidth(FileName) - 8, W, t, FileName);
-  YellowBox(canvas, 0, canvas.TextWidth(PositionText) + 8, t, PositionText);
+  const int positionEnd = canvas.TextWidth(PositionText) + 8;
+  const std::string name = FileNameThatFits(canvas, FileName, W - positionEnd - canvas.TextWidth(" "), 4);
+  if (!name.empty()) YellowBox(canvas, W - canvas.TextWidth(name) - 8, W, t, name);
+  YellowBox(canvas, 0, positionEnd, t, PositionText);
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   const auto centred = [&](int quadrantLeft, int y, const std::string& text) {
     canvas.TextOut(quadrantLeft + (w2 - canvas.TextWidth(text)) / 2, y, text);

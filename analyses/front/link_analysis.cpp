@@ -133,8 +133,8 @@ void DrawLink(const tLinkAnalysis& a, tLinkView view, double multiple, bool left
       break;
     }
   }
-  d.DrawCaptionLeft(position, canvas);
-  d.DrawCaptionRight(fileName, w - 4, canvas);
+  const int captionEnd = d.DrawCaptionLeft(position, canvas);
+  d.DrawCaptionRight(fileName, w - 4, canvas, captionEnd + canvas.TextWidth(" "));
   canvas.pen = {platform::colors::Black, 1};
   d.DrawLine3D(a.P1s, a.P2s, canvas);
   d.DrawLine3D(a.P3s, a.F, canvas);

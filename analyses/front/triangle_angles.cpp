@@ -79,8 +79,8 @@ void DrawTriangle(const tTriangle& p, const tTriangleFrame& frame, tTriangleView
     case tTriangleView::Plan: layout.Caption = "Plan view", d.SetPlanScales(layout, canvas); break;
     case tTriangleView::ThreeViews: layout.LeftPercent = 40, d.DefineFourViews(layout, canvas); break;
   }
-  d.DrawCaptionLeft(position, canvas);
-  d.DrawCaptionRight(fileName, w - 4, canvas);
+  const int captionEnd = d.DrawCaptionLeft(position, canvas);
+  d.DrawCaptionRight(fileName, w - 4, canvas, captionEnd + canvas.TextWidth(" "));
   canvas.pen = {platform::colors::Black, 1};
   canvas.brush.style = platform::BrushStyle::Clear;
   for (std::size_t k = 0; k < 3; ++k) {

@@ -98,8 +98,8 @@ void DrawAuxiliaryView(const TSuspensionGeometryRecord& g, const tAuxiliaryResul
   }
   SetPen(c, kBlack, 1);
   Tires(unit, r, d, c);
-  unit.DrawCaptionLeft(g.Dynamic_Text, c);
-  unit.DrawCaptionRight(g.Suspension_File_Name, c.Width(), c);
+  const int captionEnd = unit.DrawCaptionLeft(g.Dynamic_Text, c);
+  unit.DrawCaptionRight(g.Suspension_File_Name, c.Width(), c, captionEnd + c.TextWidth(" "));
   const platform::Font font = c.font;
   const int th = c.TextHeight("X");
   SetPen(c, kBlue, 1);

@@ -5,6 +5,7 @@
 
 #include "analyses/parts/part_display_common.h"
 #include "body/attach_points.h"
+#include "core/fitted_texts.h"
 #include "suspension/solved_values.h"
 
 namespace driveshaft_detail {
@@ -95,11 +96,15 @@ void DrawDriveshaft(const TSuspensionGeometryRecord& g, const tDriveshaftReport&
   c.brush = {kWhite};
   SetPen(c, kBlack, 1);
   c.Rectangle({0, 0, W, H});
-  const int tw = c.TextWidth(g.Suspension_File_Name), th = c.TextHeight("X");
+  const int th = c.TextHeight("X"), dynamicEnd = c.TextWidth(g.Dynamic_Text) + 8;
   c.brush = {kYellow};
-  c.Rectangle({W - tw - 8, 0, W, th + 8});
-  c.TextOut(W - tw - 4, 4, g.Suspension_File_Name);
-  c.Rectangle({0, 0, c.TextWidth(g.Dynamic_Text) + 8, th + 8});
+  const std::string name = FileNameThatFits(c, g.Suspension_File_Name, W - dynamicEnd - c.TextWidth(" "), 4);
+  if (!name.empty()) {
+    const int tw = c.TextWidth(name);
+    c.Rectangle({W - tw - 8, 0, W, th + 8});
+    c.TextOut(W - tw - 4, 4, name);
+  }
+  c.Rectangle({0, 0, dynamicEnd, th + 8});
   c.TextOut(4, 4, g.Dynamic_Text);
   c.brush = {kWhite};
   c.TextOut(2, H - th - 2, "Rear");

@@ -4,6 +4,7 @@
 #include "analyses/parts/halfshaft_analysis.h"
 #include "analyses/parts/part_display_common.h"
 #include "body/attach_points.h"
+#include "core/fitted_texts.h"
 
 namespace halfshaft_drawing {
 
@@ -53,8 +54,11 @@ void DrawHalfshaft(const TSuspensionGeometryRecord& g, const tHalfshaftReport& r
   c.Rectangle({0, 0, W, H});
   const int lh = c.TextHeight("X");
   c.brush = {kYellow};
-  c.Rectangle({0, 0, c.TextWidth(g.Suspension_File_Name) + 8, lh + 8});
-  c.TextOut(4, 4, g.Suspension_File_Name);
+  const std::string name = FileNameThatFits(c, g.Suspension_File_Name, W, 4);
+  if (!name.empty()) {
+    c.Rectangle({0, 0, c.TextWidth(name) + 8, lh + 8});
+    c.TextOut(4, 4, name);
+  }
   c.brush = {kWhite};
   const int cx = W / 2, cy = H / 2;
   Segment(c, {0, cy}, {W, cy});

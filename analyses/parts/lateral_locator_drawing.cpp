@@ -5,6 +5,7 @@
 
 #include "analyses/parts/lateral_locators.h"
 #include "analyses/parts/part_display_common.h"
+#include "core/fitted_texts.h"
 
 namespace locator_drawing {
 
@@ -114,12 +115,16 @@ void DrawPanhard(const TSuspensionGeometryRecord& g, const tPanhardDisplay& d, p
   using namespace locator_drawing;
   const int W = c.Width(), H = c.Height();
   Blank(c);
-  const int th = c.TextHeight("X"), nw = c.TextWidth(g.Suspension_File_Name);
+  const int th = c.TextHeight("X"), dynamicEnd = c.TextWidth(g.Dynamic_Text) + 8;
   c.brush = {kYellow};
-  c.Rectangle({0, 0, c.TextWidth(g.Dynamic_Text) + 8, th + 8});
+  c.Rectangle({0, 0, dynamicEnd, th + 8});
   c.TextOut(4, 4, g.Dynamic_Text);
-  c.Rectangle({W - nw - 8, 0, W, th + 8});
-  c.TextOut(W - nw - 4, 4, g.Suspension_File_Name);
+  const std::string name = FileNameThatFits(c, g.Suspension_File_Name, W - dynamicEnd - c.TextWidth(" "), 4);
+  if (!name.empty()) {
+    const int nw = c.TextWidth(name);
+    c.Rectangle({W - nw - 8, 0, W, th + 8});
+    c.TextOut(W - nw - 4, 4, name);
+  }
   c.brush = {kWhite};
   c.TextOut(4, th + 12, "Rear view");
   const int x0 = W / 2, y0 = (2 * H) / 3;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analyses/parts/part_display_common.h"
+#include "core/fitted_texts.h"
 #include "suspension/solved_values.h"
 
 namespace pitch_detail {
@@ -128,9 +129,12 @@ void DrawPitchCentres(const tPitchCentreReport& r, bool fromRight, platform::Can
   SetPen(c, kBlack, 1);
   c.Rectangle({0, 0, Wp, Hp});
   c.brush = {kYellow};
-  c.Rectangle({0, 0, std::max(c.TextWidth(r.FrontName), c.TextWidth(r.RearName)) + 8, 2 * th + 8});
-  c.TextOut(2, 2, r.FrontName);
-  c.TextOut(2, th + 4, r.RearName);
+  const std::string front = FileNameThatFits(c, r.FrontName, Wp, 4), rear = FileNameThatFits(c, r.RearName, Wp, 4);
+  if (!front.empty() || !rear.empty()) {
+    c.Rectangle({0, 0, std::max(c.TextWidth(front), c.TextWidth(rear)) + 8, 2 * th + 8});
+    c.TextOut(2, 2, front);
+    c.TextOut(2, th + 4, rear);
+  }
   c.brush = {kWhite};
   const std::string leftLabel = fromRight ? "Rear" : "Front", rightLabel = fromRight ? "Front" : "Rear";
   c.TextOut(2, Hp - th - 2, leftLabel);

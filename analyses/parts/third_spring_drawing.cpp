@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "body/rigid_part.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "suspension/solver_model.h"
 
@@ -146,8 +147,11 @@ void DrawThirdSpring(const TSuspensionGeometryRecord& g, const tThirdSpringDrawi
   box.FillRect({0, 0, W, H});
   const int lineHeight = box.TextHeight("X");
   box.brush.color = kYellow;
-  box.Rectangle({0, 0, box.TextWidth(g.Suspension_File_Name) + 8, lineHeight + 8});
-  box.TextOut(2, 2, g.Suspension_File_Name);
+  const std::string name = FileNameThatFits(box, g.Suspension_File_Name, 2 * W / 3, 4);
+  if (!name.empty()) {
+    box.Rectangle({0, 0, box.TextWidth(name) + 8, lineHeight + 8});
+    box.TextOut(2, 2, name);
+  }
   box.brush.color = kWhite;
 
   const double S = ThirdSpringScale(W, d.Multiple, g.Track_Loaded);

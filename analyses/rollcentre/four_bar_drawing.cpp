@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "analyses/rollcentre/four_bar_theory.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "jigs/jig_drawing_style.h"
 
@@ -129,7 +130,9 @@ void tFourBarTheory::DrawFourBar(int mode, int drawLayout, double scale, bool pi
   Drawing.SetRearScales(layout, canvas);
   // 6. The file's description.
   SetPen(canvas, colours::kBlue);
-  canvas.TextOut(std::max(left + width / 3, canvas.TextWidth(Name + "    ")), 2, Description);
+  const int descriptionLeft = std::max(left + width / 3, canvas.TextWidth(Name + "    "));
+  const std::string description = FileNameThatFits(canvas, Description, left + width - descriptionLeft - 2, 0);
+  if (!description.empty()) canvas.TextOut(descriptionLeft, 2, description);
   // 7. The static linkage.
   SetPen(canvas, colours::kBlack, pens.link);
   DrawLink(BaseOne, BaseTwo, canvas);

@@ -6,6 +6,7 @@
 
 #include "analyses/rollcentre/rc_vector.h"
 #include "core/drawing_unit.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "suspension/solved_values.h"
@@ -61,10 +62,12 @@ void tDatumRC::DrawDatum(const TSuspensionGeometryRecord& g, platform::Canvas& c
   canvas.pen = {};
   canvas.brush = {};
   canvas.Rectangle({0, 0, width, height});
-  const std::string& name = g.Suspension_File_Name;
+  const std::string name = FileNameThatFits(canvas, g.Suspension_File_Name, width, 4);
   canvas.brush = {rc_colors::Yellow};
-  canvas.Rectangle({0, 0, canvas.TextWidth(name) + 8, canvas.TextHeight(name) + 4});
-  canvas.TextOut(2, 2, name);
+  if (!name.empty()) {
+    canvas.Rectangle({0, 0, canvas.TextWidth(name) + 8, canvas.TextHeight(name) + 4});
+    canvas.TextOut(2, 2, name);
+  }
   canvas.brush = {};
   if (g.Track_Loaded <= 0.0) return;
   const double s = width / g.Track_Loaded * 0.8;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "analyses/rollcentre/rc_demo.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "platform/messages.h"
 
@@ -198,8 +199,11 @@ void tRollCenter::SetRCdemoPlotScale(bool /*metric*/, bool sideView, double orig
 
 void tRollCenter::WriteTextLines(platform::Canvas& canvas, const std::string& one, const std::string& two) {
   const int lineHeight = canvas.TextHeight("X") + 4;
-  if (!one.empty()) canvas.TextOut(2, 2, one);
-  if (!two.empty()) canvas.TextOut(2, lineHeight + 2, two);
+  // The file's name as the second line gives way to its own name where the path is too long.
+  const std::string first = FittedCaption(canvas, one, canvas.Width() - 4);
+  const std::string second = FittedCaption(canvas, two, canvas.Width() - 4);
+  if (!first.empty()) canvas.TextOut(2, 2, first);
+  if (!second.empty()) canvas.TextOut(2, lineHeight + 2, second);
 }
 
 void tRollCenter::WriteLateralText(int item, platform::Canvas& canvas) {

@@ -7,6 +7,7 @@
 #include "analyses/rollcentre/rc_vector.h"
 #include "body/rigid_part.h"
 #include "core/drawing_unit.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "platform/label_places.h"
@@ -102,8 +103,11 @@ void tRadicalLink::Draw(platform::Canvas& canvas, int width, int height) const {
   canvas.Rectangle({0, 0, width, height});
   const int th = canvas.TextHeight("X");
   canvas.brush = {rc_colors::Yellow};
-  canvas.Rectangle({0, 0, canvas.TextWidth(FileName) + 8, th + 4});
-  canvas.TextOut(2, 2, FileName);
+  const std::string name = FileNameThatFits(canvas, FileName, width, 4);
+  if (!name.empty()) {
+    canvas.Rectangle({0, 0, canvas.TextWidth(name) + 8, th + 4});
+    canvas.TextOut(2, 2, name);
+  }
   canvas.brush = {rc_colors::White};
   canvas.MoveTo(0, height - 1), canvas.LineTo(width, height - 1);
   canvas.MoveTo(width / 2, 0), canvas.LineTo(width / 2, height);

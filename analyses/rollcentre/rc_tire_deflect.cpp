@@ -6,6 +6,7 @@
 
 #include "analyses/rollcentre/rc_vector.h"
 #include "core/drawing_unit.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "platform/messages.h"
@@ -172,9 +173,12 @@ void tTireDeflection::DisplayRC(platform::Canvas& canvas, int width, int height)
   canvas.brush = {rc_colors::White};
   canvas.Rectangle({0, 0, width, height});
   canvas.brush = {rc_colors::Yellow};
-  const int h = canvas.TextHeight(FileName.empty() ? "X" : FileName);
-  canvas.Rectangle({0, 0, canvas.TextWidth(FileName) + 8, h + 4});
-  canvas.TextOut(2, 2, FileName);
+  const int h = canvas.TextHeight("X");
+  const std::string name = FileNameThatFits(canvas, FileName, width, 4);
+  if (!name.empty()) {
+    canvas.Rectangle({0, 0, canvas.TextWidth(name) + 8, h + 4});
+    canvas.TextOut(2, 2, name);
+  }
   canvas.brush = {rc_colors::White};
   if (Track <= 0.0) return;
   const double scale = 0.8 * width / Track;

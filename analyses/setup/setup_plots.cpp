@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analyses/setup/setup_session.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 
 namespace {
@@ -152,10 +153,12 @@ void tSetupPlotter::TireCircles() {
 }
 
 void tSetupPlotter::Labels(int th) {
-  const std::string& name = s_.Record.Suspension_File_Name;
+  const std::string name = FileNameThatFits(c_, s_.Record.Suspension_File_Name, W_, 2);
   c_.brush = {kYellow, platform::BrushStyle::Solid};
-  c_.FillRect({0, 0, c_.TextWidth(name) + 4, th + 2});
-  c_.TextOut(2, 2, name);
+  if (!name.empty()) {
+    c_.FillRect({0, 0, c_.TextWidth(name) + 4, th + 2});
+    c_.TextOut(2, 2, name);
+  }
   c_.brush = {platform::colors::White, platform::BrushStyle::Solid};
   c_.TextOut(2, th + 2, "Plan View: Front");
   c_.TextOut(2, h2_ - th - 2, "Rear");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analyses/steering/steering_pens.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 
 namespace {
@@ -54,8 +55,11 @@ void DrawFrame(const tSteerView& v, Canvas& canvas, const std::string& fileName,
   canvas.brush = {kWhite};
   canvas.Rectangle({0, 0, v.W, v.H});
   canvas.brush = {kYellow};
-  canvas.Rectangle({0, 0, canvas.TextWidth(fileName) + 8, th + 4});
-  Text(canvas, 2, 2, fileName);
+  const std::string name = FileNameThatFits(canvas, fileName, v.W, 4);
+  if (!name.empty()) {
+    canvas.Rectangle({0, 0, canvas.TextWidth(name) + 8, th + 4});
+    Text(canvas, 2, 2, name);
+  }
   canvas.brush = {kWhite};
   Line(canvas, 0, v.cy, v.W, v.cy);
   Line(canvas, v.cx, 0, v.cx, v.H);

@@ -53,8 +53,8 @@ void DrawTierodView(const tTieRodAnalysis& a, bool threeView, double multiple, C
   } else {
     unit.DrawRearTire({p.Cp, right ? a.Camber : -a.Camber, D, rim}, canvas);
   }
-  unit.DrawCaptionRight(g.Suspension_File_Name, canvas.Width(), canvas);
-  unit.DrawCaptionLeft(g.Dynamic_Text, canvas);
+  const int captionEnd = unit.DrawCaptionLeft(g.Dynamic_Text, canvas);
+  unit.DrawCaptionRight(g.Suspension_File_Name, canvas.Width(), canvas, captionEnd + canvas.TextWidth(" "));
   const auto line = [&](const t3Dpoint& from, const t3Dpoint& to) {
     unit.DrawLine3D(from, to, canvas);
     if (threeView) unit.DrawMagLinePoints(from, to, canvas);

@@ -1,7 +1,9 @@
 #include "core/forms/paint_box.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "platform/messages.h"
 #include "platform/qt/painter_canvas.h"
@@ -29,9 +31,12 @@ const QImage& TPaintBox::PaintPicture() {
       platform::PainterCanvas canvas(painter, width(), height(), &underlay_);
       canvas.font = CanvasFont;
       canvas.pen = CanvasPen;
-      const platform::ScopedPaint painting;
-      OnPaintUnderlay(canvas);
+      {
+        const platform::ScopedPaint painting;
+        OnPaintUnderlay(canvas);
+      }
       underlayKey_ = key;
+      SayWhatThePaintFound();
     }
     buffer_ = underlay_.copy();
   }
@@ -42,9 +47,18 @@ const QImage& TPaintBox::PaintPicture() {
   platform::PainterCanvas canvas(painter, width(), height(), &buffer_);
   canvas.font = CanvasFont;
   canvas.pen = CanvasPen;
-  const platform::ScopedPaint painting;
-  OnPaint(canvas);
+  {
+    const platform::ScopedPaint painting;
+    OnPaint(canvas);
+  }
+  SayWhatThePaintFound();
   return buffer_;
+}
+
+void TPaintBox::SayWhatThePaintFound() {
+  // A box the drawing asked for opens once the paint is over, from the message loop.
+  if (platform::AfterPaintWaiting() && !platform::PaintInProgress())
+    QTimer::singleShot(0, qApp, [] { platform::RunWaitingAfterPaint(); });
 }
 
 platform::Color TPaintBox::PixelAt(int x, int y) const {

@@ -60,6 +60,9 @@ protected:
 
 private:
   bool PictureCurrent() const;
+  // Has the work the drawing left for the paint's end (platform::RunAfterPaint) run from the
+  // message loop.
+  static void SayWhatThePaintFound();
 
   QImage buffer_;
   bool stale_ = true;

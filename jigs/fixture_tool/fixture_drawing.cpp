@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "core/color_of_number.h"
+#include "core/fitted_texts.h"
 #include "core/formatting.h"
 #include "core/program_options.h"
 #include "geometry/part_display.h"
@@ -139,7 +140,8 @@ void tFixtureTool::ListComputations(Canvas& canvas, bool fill) {
   const Color textColour = canvas.font.color;
   canvas.pen.color = back;
   canvas.font.color = back;
-  canvas.TextOut(10, 2, (SideX == 1 ? "Right Side:  " : "Left Side:   ") + Geometry.Suspension_File_Name);
+  const std::string side = SideX == 1 ? "Right Side:  " : "Left Side:   ";
+  canvas.TextOut(10, 2, side + FileNameThatFits(canvas, Geometry.Suspension_File_Name, W - 12 - canvas.TextWidth(side), 0));
   canvas.font.color = textColour;
   canvas.pen.color = back;
   canvas.brush = {back, platform::BrushStyle::Solid};
@@ -330,8 +332,11 @@ void tFixtureTool::DrawAarm(int arm, Canvas& canvas) {
   canvas.pen = platform::Pen{};
   if (Mode >= 7) {
     canvas.brush = {kYellow, platform::BrushStyle::Solid};
-    canvas.Rectangle({0, 0, canvas.TextWidth(Geometry.Suspension_File_Name) + 3, TLH + 1});
-    canvas.TextOut(2, 2, Geometry.Suspension_File_Name);
+    const std::string name = FileNameThatFits(canvas, Geometry.Suspension_File_Name, W / 2, 2);
+    if (!name.empty()) {
+      canvas.Rectangle({0, 0, canvas.TextWidth(name) + 3, TLH + 1});
+      canvas.TextOut(2, 2, name);
+    }
   }
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   const std::string offset = ("Offset is " + RealToText10(w.Offset)).substr(0, 20);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/fitted_texts.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/canvas.h"
@@ -76,6 +77,8 @@ void DrawOpenFilesAtDesignPosition(platform::Canvas& canvas) {
       canvas.LineTo(c.x, c.y + 4);
     });
     canvas.font.color = kFileColors[k - 1];
-    canvas.TextOut(4, 4 + 14 * (k - 1), std::to_string(k) + "  " + file.GetFileName());
+    const std::string number = std::to_string(k) + "  ";
+    const std::string name = FileNameThatFits(canvas, file.GetFileName(), canvas.Width() - 8 - canvas.TextWidth(number), 0);
+    canvas.TextOut(4, 4 + 14 * (k - 1), number + name);
   }
 }

@@ -31,7 +31,6 @@
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "views/graphic_notes.h"
-#include "views/solid_problems.h"
 #include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/menu_shortcuts.h"
 #include "platform/qt/progress_dialog_sink.h"
@@ -81,8 +80,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     // The notes were placed on the box as the screen shows it; a larger picture of the
     // same graphic takes them along to scale.
     DrawNotes(canvas, canvas.Width(), canvas.Height(), true, PaintBox1->width(), PaintBox1->height());
-    // What the solid model found while it was drawn is said once the paint is over.
-    if (SolidModelNoticesHeld()) QTimer::singleShot(0, this, [] { SayHeldSolidModelNotices(); });
   };
   LogoPaintBox = new TPaintBox(central);
   LogoPaintBox->setObjectName("LogoPaintBox");

@@ -18,14 +18,6 @@ platform::CanvasRect DrawNoteRight(platform::Canvas& canvas, int right, int top,
   return DrawNote(canvas, right - canvas.TextWidth(text) - 2 * inset, top, text, inset);
 }
 
-std::string FileNameThatFits(platform::Canvas& canvas, const std::string& name, int room, int inset) {
-  const auto fits = [&](const std::string& text) { return canvas.TextWidth(text) + 2 * inset <= room; };
-  if (fits(name)) return name;
-  const std::size_t folder = name.find_last_of("/\\");
-  if (folder != std::string::npos && fits(name.substr(folder + 1))) return name.substr(folder + 1);
-  return {};
-}
-
 void DrawFileNote(platform::Canvas& canvas, int left, int top, int right, const std::string& name, int inset) {
   const std::string shown = FileNameThatFits(canvas, name, right - left, inset);
   if (!shown.empty()) DrawNote(canvas, left, top, shown, inset);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/color_of_number.h"
+#include "core/fitted_texts.h"
 #include "platform/canvas.h"
 
 namespace report_colors {
@@ -23,9 +24,6 @@ platform::CanvasRect DrawNote(platform::Canvas& canvas, int left, int top, const
 // The same with the box's right edge at `right`.
 platform::CanvasRect DrawNoteRight(platform::Canvas& canvas, int right, int top, const std::string& text, int inset);
 
-// A file's name as a note of that inset shows it whole within `room` pixels of width: the
-// name with its folders, else the file's own name, else nothing (an empty text).
-std::string FileNameThatFits(platform::Canvas& canvas, const std::string& name, int room, int inset);
 // The file name's note at the top left, within `right`; nothing where no name fits.
 void DrawFileNote(platform::Canvas& canvas, int left, int top, int right, const std::string& name, int inset);
 // The file name's note with its right edge at `right`, starting no further left than

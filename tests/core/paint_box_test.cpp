@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "core/forms/paint_box.h"
+#include "platform/messages.h"
 #include "platform/qt/painter_canvas.h"
 
 namespace {
@@ -75,3 +77,37 @@ TEST(PaintBox, APictureFollowsTheBoxsSizeAndStartsFromItsBackground) {
 }
 
 }  // namespace
+
+// Work the drawing leaves for the paint's end (a box to show) runs once the message loop
+// comes round after the paint, once however often it was asked for, and never inside it.
+namespace after_paint {
+int runs = 0;
+bool ranInAPaint = false;
+void Say() {
+  ++runs;
+  ranInAPaint = ranInAPaint || platform::PaintInProgress();
+}
+}  // namespace after_paint
+
+TEST(PaintBox, WorkItsDrawingLeavesForThePaintsEndRunsOnceAfterIt) {
+  after_paint::runs = 0;
+  after_paint::ranInAPaint = false;
+  TPaintBox box;
+  box.resize(kWidth, kHeight);
+  box.OnPaint = [](platform::Canvas& canvas) {
+    DrawPicture(canvas);
+    platform::RunAfterPaint(after_paint::Say);
+    platform::RunAfterPaint(after_paint::Say);
+  };
+  box.PaintPicture();
+  EXPECT_EQ(after_paint::runs, 0) << "not before the loop comes round";
+  EXPECT_TRUE(platform::AfterPaintWaiting());
+  QApplication::processEvents();
+  EXPECT_EQ(after_paint::runs, 1);
+  EXPECT_FALSE(after_paint::ranInAPaint);
+  EXPECT_FALSE(platform::AfterPaintWaiting());
+  QApplication::processEvents();
+  EXPECT_EQ(after_paint::runs, 1) << "once";
+  platform::RunAfterPaint(after_paint::Say);
+  EXPECT_EQ(after_paint::runs, 2) << "asked for outside a paint, it runs at once";
+}

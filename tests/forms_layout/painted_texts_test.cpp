@@ -329,12 +329,17 @@ TEST_F(MainWindowPaintedTexts, AnAnimationStepByStepAndAfterIt) {
 }
 
 // Each installed dialog's pictures at its opening size, on a car that serves it; and those
-// of the forms it opens as it opens.
+// of the forms it opens as it opens. The cars are opened from a folder whose name alone is
+// 200 characters long, so that every picture that names a car's file shows a name longer
+// than fits.
 TEST_F(PaintedTextsTest, EveryInstalledDialogsPictures) {
   std::vector<std::string> dialogs;
   for (const tInstalledDialog& dialog : InstalledDialogs()) dialogs.push_back(dialog.Class);
+  const std::string deep = (folder.Path() / std::string(200, 'f')).string();
+  std::filesystem::create_directories(deep);
   const auto notServed = OnTheirServingCars(
-      dialogs, folder.Path().string(), [&](TMainForm& window, const tServingCar&, const std::string& dialogClass) {
+      dialogs, deep,
+      [&](TMainForm& window, const tServingCar&, const std::string& dialogClass) {
         bool shown = false;
         OpenInstalledDialog(*FindInstalledDialog(dialogClass), window, [&](QDialog& form) {
           const std::string name = form.metaObject()->className();
@@ -342,7 +347,8 @@ TEST_F(PaintedTextsTest, EveryInstalledDialogsPictures) {
           Judge(form, name);
         });
         return shown;
-      });
+      },
+      tCarWindowEnd::Dropped, tCarFiles::AllInTheFolder);
   EXPECT_EQ(notServed, std::vector<std::string>{}) << "no car serves these";
   Report();
 }

@@ -77,13 +77,18 @@ void SolidModels() { DisplayOptions.GeoDisplayOptions.SkPrime = 1; }
 std::string TestCarPath(const std::string& name) { return std::string(ZARIRIZ_TEST_DATA) + "/geometry/" + name; }
 std::string SamplePath(const std::string& name) { return std::string(ZARIRIZ_SAMPLES_SOURCE) + "/" + name; }
 
-std::string EditedCopy(const std::string& path, const tCarEdit& edit, const std::string& folder) {
-  if (!edit) return path;
+std::string EditedCopy(const std::string& path, const tCarEdit& edit, const std::string& folder, tCarFiles files) {
+  if (!edit && files == tCarFiles::EditedInTheFolder) return path;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const std::string copy = folder + "/" + path.substr(path.find_last_of('/') + 1);
+  if (!edit) {
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error);
+    return error ? std::string() : copy;
+  }
   TSuspensionGeometryRecord g;
   if (!ReadNewGeometryFile(g, false, path)) return {};
   edit(g);
-  std::filesystem::create_directories(folder);
-  const std::string copy = folder + "/" + path.substr(path.find_last_of('/') + 1);
   return SaveNewGeometryFile(g, copy, false, true, false, false) ? copy : std::string();
 }
 
@@ -148,10 +153,10 @@ const std::vector<tServingCar>& CarsServing(const std::string& dialogClass) {
   return found == own.end() ? ServingCars() : *found->second;
 }
 
-bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string& folder) {
+bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string& folder, tCarFiles files) {
   if (car.Options) car.Options();
-  if (!OpenCar(window, EditedCopy(car.File, car.Edit, folder + "/cars"), car.At)) return false;
-  if (!car.Rear.empty() && !OpenRearCar(window, car.Rear)) return false;
+  if (!OpenCar(window, EditedCopy(car.File, car.Edit, folder + "/cars", files), car.At)) return false;
+  if (!car.Rear.empty() && !OpenRearCar(window, EditedCopy(car.Rear, {}, folder + "/cars", files))) return false;
   if (car.Sweep.empty()) return true;
   QAction* sweep = window.Command(car.Sweep.c_str());
   if (!sweep) return false;
@@ -175,7 +180,7 @@ bool OnAServingCar(const std::string& dialogClass, const std::string& folder,
 std::vector<std::string> OnTheirServingCars(
     const std::vector<std::string>& dialogClasses, const std::string& folder,
     const std::function<bool(TMainForm& window, const tServingCar& car, const std::string& dialogClass)>& open,
-    tCarWindowEnd end) {
+    tCarWindowEnd end, tCarFiles files) {
   // The dialogs waiting for a car, by the cars that serve them.
   std::vector<std::pair<const std::vector<tServingCar>*, std::vector<std::string>>> waiting;
   for (const std::string& dialogClass : dialogClasses) {
@@ -191,7 +196,7 @@ std::vector<std::string> OnTheirServingCars(
     for (auto car = cars->begin(); car != cars->end() && !dialogs.empty(); ++car) {
       const tDisplayOptions kept = DisplayOptions;
       auto window = StartMainWindow(folder);
-      if (OpenServingCar(*window, *car, folder))
+      if (OpenServingCar(*window, *car, folder, files))
         std::erase_if(dialogs, [&](const std::string& dialogClass) { return open(*window, *car, dialogClass); });
       if (end == tCarWindowEnd::ClosedAsTheUserCloses) window->close();
       window.reset();

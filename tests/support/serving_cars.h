@@ -33,9 +33,16 @@ void SolidModels();
 std::string TestCarPath(const std::string& name);
 std::string SamplePath(const std::string& name);
 
-// The file at `path` with `edit` made to it, saved under its own name in `folder`; the
-// path itself when there is no edit; empty when the file cannot be read or the copy saved.
-std::string EditedCopy(const std::string& path, const tCarEdit& edit, const std::string& folder);
+// Where a walk's cars are opened from: the edited ones from the walk's folder and the others
+// where they are, or every one from the walk's folder, so that what shows a car's path
+// shows the walk's own folder whatever the checkout's.
+enum class tCarFiles { EditedInTheFolder, AllInTheFolder };
+
+// The file at `path` with `edit` made to it, saved under its own name in `folder`; without
+// an edit the path itself, or with AllInTheFolder a copy of the file there; empty when the
+// file cannot be read or the copy saved.
+std::string EditedCopy(const std::string& path, const tCarEdit& edit, const std::string& folder,
+                       tCarFiles files = tCarFiles::EditedInTheFolder);
 
 // A car of a kind: its file, an edit made before it opens, a rear file opened beside it,
 // display options set before it opens, the position it is solved at and the sweep run on
@@ -56,7 +63,8 @@ const std::vector<tServingCar>& CarsServing(const std::string& dialogClass);
 
 // Opens the car in the window, solved at its position and swept (edited copies under
 // `folder`); false when a file was refused or the sweep stored nothing.
-bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string& folder);
+bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string& folder,
+                    tCarFiles files = tCarFiles::EditedInTheFolder);
 
 // Tries the cars that serve the dialog in turn, each opened in a main window of its own
 // started with its settings in `folder`, until `open` says it showed the dialog in it; the
@@ -75,6 +83,6 @@ enum class tCarWindowEnd { Dropped, ClosedAsTheUserCloses };
 std::vector<std::string> OnTheirServingCars(
     const std::vector<std::string>& dialogClasses, const std::string& folder,
     const std::function<bool(TMainForm& window, const tServingCar& car, const std::string& dialogClass)>& open,
-    tCarWindowEnd end = tCarWindowEnd::Dropped);
+    tCarWindowEnd end = tCarWindowEnd::Dropped, tCarFiles files = tCarFiles::EditedInTheFolder);
 
 }  // namespace installed_dialogs

@@ -372,8 +372,9 @@ TEST_F(SolidModelSets, AFullSetAndUnsetOffsetsAreSaidOncePerPreparation) {
 }
 
 // Drawn in a paint, the model holds those notices (a box there would open inside the paint)
-// and says them in one box once the paint is over, whether the window says what the paint
-// held or the next display outside a paint does; the repaints after it say nothing more.
+// and says them in one box once the paint is over, whether the work left for the paint's
+// end runs or the next display outside a paint says them; the repaints after it say
+// nothing more.
 TEST_F(SolidModelSets, NoticesFoundInAPaintAreSaidOnceAfterIt) {
   Load("double_aarm_front.gem");
   ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
@@ -384,8 +385,8 @@ TEST_F(SolidModelSets, NoticesFoundInAPaintAreSaidOnceAfterIt) {
     EXPECT_NE(messages->Messages()[0].find("Some of the fixture values"), std::string::npos) << when;
     messages->log.clear();
   };
-  for (const bool saidByTheWindow : {true, false}) {
-    const char* when = saidByTheWindow ? "said by the window" : "said by the next display";
+  for (const bool saidAfterThePaint : {true, false}) {
+    const char* when = saidAfterThePaint ? "said after the paint" : "said by the next display";
     Reprepare();
     ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
     Sets().Prime->Init("Prime3D", 50, kSurfaceSetLines);
@@ -393,20 +394,23 @@ TEST_F(SolidModelSets, NoticesFoundInAPaintAreSaidOnceAfterIt) {
     for (int paint = 0; paint < 3; ++paint) {
       platform::ScopedPaint painting;
       GenerateSurfaceSets(g());
-      SayHeldSolidModelNotices();  // too early: the paint goes on
+      platform::RunWaitingAfterPaint();  // too early: the paint goes on
     }
     EXPECT_TRUE(messages->Messages().empty()) << when;
     EXPECT_TRUE(SolidModelNoticesHeld()) << when;
-    if (saidByTheWindow)
-      SayHeldSolidModelNotices();
+    EXPECT_TRUE(platform::AfterPaintWaiting()) << when;
+    if (saidAfterThePaint)
+      platform::RunWaitingAfterPaint();
     else
       GenerateSurfaceSets(g());
     expectOneBoxOfBoth(when);
+    platform::RunWaitingAfterPaint();
+    EXPECT_TRUE(messages->Messages().empty()) << when << ": said once";
     {
       platform::ScopedPaint painting;
       GenerateSurfaceSets(g());
     }
-    SayHeldSolidModelNotices();
+    platform::RunWaitingAfterPaint();
     EXPECT_TRUE(messages->Messages().empty()) << when;
   }
 }
