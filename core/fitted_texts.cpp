@@ -21,7 +21,9 @@ std::string FittedCaption(platform::Canvas& canvas, const std::string& caption, 
   std::string text = HasFolders(caption) ? ExtractFileStem(caption, false) : caption;
   if (canvas.TextWidth(text) <= room) return text;
   while (!text.empty()) {
-    text.pop_back();
+    // A letter of several bytes goes whole.
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+    if (!text.empty()) text.pop_back();
     if (canvas.TextWidth(text + "...") <= room) return text.empty() ? std::string{} : text + "...";
   }
   return {};

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/fitted_texts.h"
+
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
@@ -21,10 +23,8 @@ void DrawForceViewFrame(platform::Canvas& canvas, const std::string& name, const
   canvas.brush = {platform::colors::White, platform::BrushStyle::Solid};
   canvas.pen = {};
   canvas.Rectangle({0, 0, w, h});
-  const auto fits = [&](const std::string& text) { return canvas.TextWidth(text) + 4 <= w; };
-  std::string title = name;
-  if (!fits(title)) title = title.substr(title.find_last_of("/\\") + 1);
-  const bool titled = textHeight + 4 <= h && fits(title);
+  const std::string title = FileNameThatFits(canvas, name, w, 4);
+  const bool titled = textHeight + 4 <= h && !title.empty();
   if (titled) {
     canvas.brush = {force_colors::Yellow, platform::BrushStyle::Solid};
     canvas.Rectangle({0, 0, canvas.TextWidth(title) + 8, textHeight + 4});

@@ -6,6 +6,7 @@
 #include "body/attach_points.h"
 #include "core/data_array.h"
 #include "core/drawing_unit.h"
+#include "core/fitted_texts.h"
 #include "platform/messages.h"
 #include "suspension/solved_values.h"
 
@@ -93,9 +94,8 @@ namespace {
 // magnified box's second line in the title's colour.
 void WriteTitle(const tDrawingUnit& unit, const std::string& name, platform::Canvas& c) {
   const tViewBox& box = unit.MagBox;
-  std::string title = name;
-  if (c.TextWidth(title) + 6 > box.Width) title = title.substr(title.find_last_of("/\\") + 1);
-  if (c.TextWidth(title) + 6 > box.Width || 2 * unit.TextHeight + 8 > box.Height) return;
+  const std::string title = FileNameThatFits(c, name, box.Width, 3);
+  if (title.empty() || 2 * unit.TextHeight + 8 > box.Height) return;
   const platform::Pen pen = c.pen;
   const platform::Font font = c.font;
   unit.SetViewColor(1, c);

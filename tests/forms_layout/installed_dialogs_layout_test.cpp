@@ -68,12 +68,15 @@ void SavePicture(QWidget& form, const std::string& name) {
 
 using DialogLayoutTest = ProgramWindowTest;
 
+// The cars are opened from a folder whose name alone is 200 characters long: a label that
+// shows a car's path shows more than fits.
 TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOfAnything) {
   std::vector<std::string> notShown;
+  const std::string deep = (folder.Path() / std::string(200, 'f')).string();
+  std::filesystem::create_directories(deep);
   for (const tInstalledDialog& dialog : InstalledDialogs()) {
     if (dialog.Items.empty()) continue;  // opened by another dialog, on what that one hands it
-    const bool shown = OnAServingCar(dialog.Class, folder.Path().string(), [&](TMainForm& window,
-                                                                                const tServingCar& car) {
+    const bool shown = OnAServingCar(dialog.Class, deep, [&](TMainForm& window, const tServingCar& car) {
       std::vector<std::string> said;
       const bool opened = OpenInstalledDialog(dialog, window, [&](QDialog& form) {
         if (form.metaObject()->className() != dialog.Class) return;  // a form it opens in turn
@@ -91,7 +94,7 @@ TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOf
                       << (word ? std::string(", where ") + word->Why : std::string()) << "):\n"
                       << text;
       return opened;
-    });
+    }, tCarFiles::AllInTheFolder);
     if (!shown) notShown.push_back(dialog.Class);
   }
   EXPECT_EQ(notShown, std::vector<std::string>{}) << "no car serves these";

@@ -171,10 +171,12 @@ bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string
 }
 
 bool OnAServingCar(const std::string& dialogClass, const std::string& folder,
-                   const std::function<bool(TMainForm& window, const tServingCar& car)>& open) {
-  return OnTheirServingCars({dialogClass}, folder, [&](TMainForm& window, const tServingCar& car, const std::string&) {
-           return open(window, car);
-         }).empty();
+                   const std::function<bool(TMainForm& window, const tServingCar& car)>& open, tCarFiles files) {
+  return OnTheirServingCars(
+             {dialogClass}, folder,
+             [&](TMainForm& window, const tServingCar& car, const std::string&) { return open(window, car); },
+             tCarWindowEnd::Dropped, files)
+      .empty();
 }
 
 std::vector<std::string> OnTheirServingCars(

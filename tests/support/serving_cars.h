@@ -70,7 +70,8 @@ bool OpenServingCar(TMainForm& window, const tServingCar& car, const std::string
 // started with its settings in `folder`, until `open` says it showed the dialog in it; the
 // display options a car set are given back after it. False when no car served.
 bool OnAServingCar(const std::string& dialogClass, const std::string& folder,
-                   const std::function<bool(TMainForm& window, const tServingCar& car)>& open);
+                   const std::function<bool(TMainForm& window, const tServingCar& car)>& open,
+                   tCarFiles files = tCarFiles::EditedInTheFolder);
 
 // How the window of a car ends once a walk is done with it: dropped, or closed as the user
 // closes the program, its settings written on the way, so that the window of the next car

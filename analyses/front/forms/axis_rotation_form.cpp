@@ -145,6 +145,8 @@ void TAxisRotationForm::ShowResults() {
   const bool left = SideRadioGroup->ItemIndex() == 0;
   const tAxisRotation& a = axis_;
   const bool on = a.Available, wide = Wide();
+  // New results may want the other layout: the labels are laid out for it first.
+  if (events_ && wide != laidWide_) return FormResize();
   DescriptionLabel->setText(left ? "Left side" : "Right side");
   ShowRow("FrontIC", a.FrontIC, on);
   ShowRow("SideIC", a.SideIC, on && a.SideFound);
@@ -231,7 +233,7 @@ void TAxisRotationForm::FormResize() {
   HelpButton->setGeometry(right, 346, 75, 25);
   const int panel = PanelWidth();
   DataPanel->resize(panel, DataPanel->height());
-  const bool wide = Wide();
+  const bool wide = laidWide_ = Wide();
   const tDataPlaces p = DataPlaces(panel, wide);
   for (std::size_t k = 0; k < heads_.size(); ++k) {
     heads_[k]->setGeometry(p.Heads[k], heads_[k]->y(), p.HeadWidths[k], heads_[k]->height());

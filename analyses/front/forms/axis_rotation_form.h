@@ -67,5 +67,6 @@ private:
   tUprightTravel travel_{};
   std::vector<std::string> travelLines_;
   bool events_ = false;
+  bool laidWide_ = false;  // the layout the labels stand in: wide, or the ratios alone
   std::array<QLabel*, 3> heads_{};
 };

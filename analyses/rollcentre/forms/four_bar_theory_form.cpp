@@ -8,6 +8,7 @@
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "platform/qt/file_name_labels.h"
 #include "platform/qt/fixed_pitch_font.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/paint_messages.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kFormWidth = 1280, kFormHeight = 900;
 constexpr int kMinimumWidth = 640, kMinimumHeight = 480;
 constexpr int kRow = 14;
+constexpr int kTitleWidth = 296;  // the file name's label
 constexpr int kLeftWidth = 696;              // the value panels' column
 constexpr int kPointPanelWidth = 344;
 constexpr int kPictureLeft = 712, kPictureTop = 48;
@@ -112,7 +114,7 @@ TGeoRC_4barTheoryForm::TGeoRC_4barTheoryForm(QWidget* parent) : TDialogForm(pare
   AnalysisPanel = NewPanel(this, "AnalysisPanel", {8, analysisTop, kLeftWidth, 11 * kRow + 4});
   label(AnalysisPanel, "", "Static", 2, 0, 120);
   label(AnalysisPanel, "", "Dynamic", 304, 0, 120);
-  label(AnalysisPanel, "TitleLabel", "", 2, kRow, 296);
+  label(AnalysisPanel, "TitleLabel", "", 2, kRow, kTitleWidth);
   label(AnalysisPanel, "dRideLabel", "", 304, kRow, 150);
   AnalysisComboBox = new QComboBox(AnalysisPanel);
   AnalysisComboBox->setObjectName("AnalysisComboBox");
@@ -290,6 +292,8 @@ void TGeoRC_4barTheoryForm::PrepareForm(int n) {
 void TGeoRC_4barTheoryForm::ShowLabels() {
   for (const auto& [name, text] : Analysis.Labels)
     if (QLabel* l = LabelNamed(name)) l->setText(QString::fromStdString(text));
+  // The file's path keeps to the title's width.
+  if (QLabel* title = LabelNamed("TitleLabel")) platform::SetFileNameText(*title, Analysis.FileName, kTitleWidth);
 }
 
 void TGeoRC_4barTheoryForm::DrawFourBarBox(tFourBarBox box, platform::Canvas& canvas, int width, int height) {

@@ -4,6 +4,7 @@
 #include "core/formatting.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
+#include "platform/qt/file_name_labels.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void TGeoClearFrontRearForm::LoadClearancePoints() {
   for (std::size_t axle = 0; axle < 2; ++axle) {
     const TSuspensionGeometryRecord& g = *records[axle];
     tAxlePanel& a = Axles[axle];
-    a.FileLabel->setText(Text(g.Suspension_File_Name));
+    platform::SetFileNameText(*a.FileLabel, g.Suspension_File_Name, 660);
     a.DescriptionLabel->setText(Text(g.Description));
     if (!plane_.Has[axle]) {
       const QString none = axle == 0 ? "Front suspension does not have clearances"

@@ -8,6 +8,7 @@
 #include "core/text_routines.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+#include "platform/qt/file_name_labels.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void TGetIterForm::FormActivate() {
   }
   live_ = false;
   Accepted = false;
-  FileLabel->setText(QString::fromStdString(Record.Suspension_File_Name));
+  platform::SetFileNameText(*FileLabel, Record.Suspension_File_Name, 350);
   limits_ = std::make_unique<tIterationLimits>(Mode, Record);
   limits_->Activate();
   const tIterationLayout& layout = limits_->Layout();

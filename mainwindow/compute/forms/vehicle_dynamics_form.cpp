@@ -5,6 +5,7 @@
 #include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "mainwindow/compute/vehicle_dynamics_settings.h"
+#include "platform/qt/file_name_labels.h"
 #include "views/vehicle_dynamics_state.h"
 
 namespace {
@@ -158,7 +159,7 @@ void TGeoVehDynForm::FormActivate() {
       if (!g) continue;
       Label(end + "LeftLoad" + k + "Label")->setText(Real(g->Measured.SpringForce[1]));
       Label(end + "RightLoad" + k + "Label")->setText(Real(g->Measured.SpringForce[0]));
-      Label(end + "Name" + k + "Label")->setText(Text(g->Suspension_File_Name));
+      platform::SetFileNameText(*Label(end + "Name" + k + "Label"), g->Suspension_File_Name, 400);
     }
   }
   ShowSummary();
@@ -192,7 +193,7 @@ void TGeoVehDynForm::ShowSummary() {
     if (!g) continue;
     Label(end + "LeftLoad1Label")->setText(Real(g->Measured.TireLoad[1]));
     Label(end + "RightLoad1Label")->setText(Real(g->Measured.TireLoad[0]));
-    Label(end + "Name1Label")->setText(Text(g->Suspension_File_Name));
+    platform::SetFileNameText(*Label(end + "Name1Label"), g->Suspension_File_Name, 400);
   }
 }
 
