@@ -28,6 +28,11 @@ void LabelPlaces::TextOut(Canvas& canvas, int x, int y, const std::string& text)
       box.bottom = box.top + height;
     }
   }
+  // Moved past the canvas's edge, it would be cut: it is left out (a canvas of no size has
+  // no edge).
+  const bool moved = box.left != x || box.top != y;
+  if (moved && ((canvas.Width() > 0 && box.right > canvas.Width()) || (canvas.Height() > 0 && box.bottom > canvas.Height())))
+    return;
   placed_.push_back({{x, y}, text, box});
   canvas.TextOut(box.left, box.top, text);
 }

@@ -24,7 +24,8 @@ class LabelPlaces {
 public:
   explicit LabelPlaces(LabelClearing clearing = LabelClearing::Beside) : clearing_(clearing) {}
   // Writes the text with its top left corner at (x, y), or clear of the texts it would cover;
-  // the same text asked at the same place again stands there already and is not written.
+  // the same text asked at the same place again stands there already and is not written. A
+  // text that would be moved past the canvas's edge is left out.
   void TextOut(Canvas& canvas, int x, int y, const std::string& text);
 
 private:

@@ -31,6 +31,17 @@ TEST(LabelPlaces, ATextOverAnEarlierOneGoesBesideOrBelowItAndTheSameTextStandsOn
   }
 }
 
+// A text that would be moved past the canvas's edge is left out rather than cut there.
+TEST(LabelPlaces, ATextMovedPastTheEdgeIsLeftOut) {
+  for (const auto clearing : {platform::LabelClearing::Beside, platform::LabelClearing::Below}) {
+    platform::RecordingCanvas canvas(30, 30);
+    platform::LabelPlaces labels(clearing);
+    labels.TextOut(canvas, 10, 15, "D");
+    labels.TextOut(canvas, 10, 15, "FG");
+    EXPECT_THAT(canvas.CallsOf("TextOut"), ElementsAre("TextOut 10,15 'D' font=0,0,0")) << static_cast<int>(clearing);
+  }
+}
+
 TEST(LabelPlaces, TheClearingCanvasDrawsAllElseOnItsTargetInItsOwnPen) {
   platform::RecordingCanvas target(300, 200);
   platform::ClearTextCanvas canvas(target);
