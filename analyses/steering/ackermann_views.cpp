@@ -7,6 +7,7 @@
 
 #include "analyses/steering/steering_pens.h"
 #include "core/drawing_unit.h"
+#include "core/fitted_texts.h"
 
 namespace {
 
@@ -133,7 +134,8 @@ void DrawAckermannPlanView(const tAckermannAnalysis& a, double multiple, Canvas&
   // corner is left out.
   tClearTexts scales(canvas);
   scales.pen = canvas.pen, scales.brush = canvas.brush, scales.font = canvas.font;
-  scales.Reserve(3, 2, c.FileName);  // the caption the view's layout wrote at its top left
+  // The caption the view's layout wrote at its top left, as it fitted it there.
+  scales.Reserve(3, 2, FittedCaption(canvas, c.FileName, canvas.Width() - 6));
   d.unit.DrawPlanScaleX(true, scales);
   d.unit.DrawPlanScaleY(true, true, true, scales);
   canvas.pen = scales.pen, canvas.brush = scales.brush, canvas.font = scales.font;
