@@ -228,6 +228,7 @@ TEST_F(FixtureDrawingTest, TheLeftSideIsTheRightSidesMirrorImage) {
 TEST_F(FixtureDrawingTest, TheArmModesDrawTheArmAloneAndOnlyTheFitItsAdjustedPivots) {
   tOpenTool open(LoadCar(tCar::DoubleAarm), 1);
   tFixtureTool& tool = open.tool;
+  tool.Geometry.Suspension_File_Name = "/cars/double_aarm_front.gem";  // a path that fits the title
   Size(tool);
   tool.Mode = 0;
   tool.ArrangeViews(kText);

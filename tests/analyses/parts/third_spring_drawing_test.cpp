@@ -68,8 +68,12 @@ TEST(ThirdSpringDrawing, WithoutABarOrATrack) {
   // No track, no scale: the frame, the title and the texts.
   TSuspensionGeometryRecord g = car.g();
   g.Track_Loaded = 0;
+  g.Suspension_File_Name = "/cars/double_aarm_front.gem";
   const auto box = Draw(g, {});
   EXPECT_EQ(Calls(box, "LineTo ").size(), 2u);
   EXPECT_EQ(box.Texts(), (std::vector<std::string>{g.Suspension_File_Name, "Plan view: Front", "Rear view",
                                                    "Side view: Rear", "Front"}));
+  // A path longer than the title's room gives way to the file's own name.
+  g.Suspension_File_Name = "/" + std::string(200, 'f') + "/double_aarm_front.gem";
+  EXPECT_EQ(Draw(g, {}).Texts().front(), "double_aarm_front.gem");
 }

@@ -12,9 +12,16 @@ TEST(DesignDrawing, DrawsEachOpenFileInsideTheBoxAndNamesIt) {
   tMainWindowHooks hooks;
   MainWindowState.CurrentFileName = std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem";
   ASSERT_TRUE(LoadGeometryFile(false, hooks));
+  // The file's path where it fits the box, else its own name.
+  platform::RecordingCanvas narrow(200, 300);
+  DrawOpenFilesAtDesignPosition(narrow);
+  EXPECT_EQ(narrow.Texts(), std::vector<std::string>{"1  double_aarm_front.gem"});
   platform::RecordingCanvas canvas(400, 300);
   DrawOpenFilesAtDesignPosition(canvas);
-  EXPECT_EQ(canvas.Texts(), std::vector<std::string>{"1  " + MainWindowState.CurrentFileName});
+  ASSERT_EQ(canvas.Texts().size(), 1u);
+  const std::string named = canvas.Texts()[0];
+  const bool whole = canvas.TextWidth("1  " + MainWindowState.CurrentFileName) + 8 <= 400;
+  EXPECT_EQ(named, whole ? "1  " + MainWindowState.CurrentFileName : "1  double_aarm_front.gem");
   const auto lines = canvas.CallsOf("LineTo");
   ASSERT_GT(lines.size(), 20u);
   // The crosses of the points stay inside the box.
