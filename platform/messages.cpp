@@ -97,29 +97,25 @@ bool PaintInProgress() { return PaintDepth() > 0; }
 
 namespace {
 
-// The work paints asked for, waiting for their end.
-struct tAfterPaint {
-  std::vector<AfterPaintWork> Waiting;
-  void Reset() { Waiting.clear(); }
+// The notices model code found for the user, not shown yet.
+struct tHeldNotices {
+  std::vector<std::string> Texts;
+  void Reset() { Texts.clear(); }
 };
 
-tAfterPaint AfterPaint;
-[[maybe_unused]] const bool afterPaintRegistered = RegisterProgramState([] { AfterPaint.Reset(); });
+tHeldNotices HeldNotices;
+[[maybe_unused]] const bool heldNoticesRegistered = RegisterProgramState([] { HeldNotices.Reset(); });
 
 }  // namespace
 
-void RunAfterPaint(AfterPaintWork work) {
-  if (!PaintInProgress()) return work();
-  if (std::find(AfterPaint.Waiting.begin(), AfterPaint.Waiting.end(), work) == AfterPaint.Waiting.end())
-    AfterPaint.Waiting.push_back(work);
+void HoldNotice(const std::string& text) {
+  std::vector<std::string>& held = HeldNotices.Texts;
+  if (std::find(held.begin(), held.end(), text) == held.end()) held.push_back(text);
 }
 
-bool AfterPaintWaiting() { return !AfterPaint.Waiting.empty(); }
+bool NoticesHeld() { return !HeldNotices.Texts.empty(); }
 
-void RunWaitingAfterPaint() {
-  if (PaintInProgress()) return;
-  for (const AfterPaintWork work : std::exchange(AfterPaint.Waiting, {})) work();
-}
+std::vector<std::string> TakeHeldNotices() { return std::exchange(HeldNotices.Texts, {}); }
 
 PaintMessageAlarm InstallPaintMessageAlarm(PaintMessageAlarm alarm) { return std::exchange(Alarm(), std::move(alarm)); }
 

@@ -143,17 +143,14 @@ public:
 };
 bool PaintInProgress();
 
-// Work a paint found and that must wait for the paint's end, a box to show above all: asked
-// for while a paint is in progress, each routine is kept once and run when the message loop
-// runs again after the paint (the program's paint boxes see to it). Asked for outside a
-// paint, it runs at once.
-using AfterPaintWork = void (*)();
-void RunAfterPaint(AfterPaintWork work);
-// Whether work waits for the end of the paints.
-bool AfterPaintWaiting();
-// Runs the work that waits, in the order it was asked for; nothing while a paint is still
-// in progress (the paint box that paints then calls it again at its end).
-void RunWaitingAfterPaint();
+// Notices for the user found by work that runs at every paint and after every computation
+// (the solid model the pictures show): model code holds them here, each text once, in the
+// order found, and the window shows them. The program's paint boxes show what is held in
+// one message once their paint is over, from the message loop.
+void HoldNotice(const std::string& text);
+bool NoticesHeld();
+// The notices held, in the order found; none are held after.
+std::vector<std::string> TakeHeldNotices();
 
 // Called with the text of every box asked for while a paint is in progress (the
 // scripted and the headless handlers ask it); the test programs make it fail the test.

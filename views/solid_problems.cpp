@@ -5,20 +5,6 @@
 
 #include "core/trace.h"
 #include "platform/messages.h"
-#include "platform/program_state.h"
-
-namespace {
-
-// The solid model's notices found while paints were in progress, not said yet.
-struct tSolidModelNotices {
-  std::vector<std::string> Held;
-  void Reset() { Held.clear(); }
-};
-
-tSolidModelNotices SolidModelNotices;
-[[maybe_unused]] const bool registered = platform::RegisterProgramState([] { SolidModelNotices.Reset(); });
-
-}  // namespace
 
 tShapeProblems::~tShapeProblems() {
   if (said_.empty()) return;
@@ -42,17 +28,3 @@ void SayShapeProblem(const std::string& text) {
   else
     platform::ShowMessage(text, platform::MessageKind::Error);
 }
-
-void SaySolidModelNotice(const std::string& text) {
-  std::vector<std::string>& held = SolidModelNotices.Held;
-  if (std::find(held.begin(), held.end(), text) == held.end()) held.push_back(text);
-  platform::RunAfterPaint(SayHeldSolidModelNotices);
-}
-
-void SayHeldSolidModelNotices() {
-  if (platform::PaintInProgress() || SolidModelNotices.Held.empty()) return;
-  const std::vector<std::string> held = std::exchange(SolidModelNotices.Held, {});
-  platform::ShowMessage(platform::Lines(held));
-}
-
-bool SolidModelNoticesHeld() { return !SolidModelNotices.Held.empty(); }

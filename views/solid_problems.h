@@ -32,14 +32,3 @@ class tShapeProblems {
 // A solid shape's problem: one error message, or a line of the trace while a paint is in
 // progress.
 void SayShapeProblem(const std::string& text);
-
-// A notice of the solid model about the car it draws (wheel offsets left unset, a set too
-// small for the car), said once for its cause: the callers keep the flags that say a cause
-// was told. Outside a paint it is said at once, with what earlier paints held, in one
-// message. Found while a paint is in progress it is held, each text once, and said in one
-// message when the paint is over (platform::RunAfterPaint), or by the next generation of a
-// solid model outside a paint, whichever comes first.
-void SaySolidModelNotice(const std::string& text);
-// Says what the paints held in one message; nothing while a paint is still in progress.
-void SayHeldSolidModelNotices();
-bool SolidModelNoticesHeld();

@@ -57,7 +57,7 @@ void FillSets(TSuspensionGeometryRecord& g, tSurfaceSets& sets) {
     Trace("O_RivUze  about to GenerateSurfaces  SURFER-C");
     if (std::fabs(g.Wheel_Offset_Loaded + 99.0) <= 0.001 && sets.FixtureWarning) {
       sets.FixtureWarning = false;
-      SaySolidModelNotice(platform::Lines({kFixtureWarning[0], kFixtureWarning[1]}));
+      platform::HoldNotice(platform::Lines({kFixtureWarning[0], kFixtureWarning[1]}));
     }
     Fill(g, sets, tSurfaceSet::Prime, *prime, AddMemberSurfaces, "SURFER-CCC");
   }
@@ -74,16 +74,14 @@ void GenerateSurfaceSets(TSuspensionGeometryRecord& g) {
   tSurfaceSets& sets = SurfaceSetsOf(g);
   // A display runs after every computation (each step of an animation) and at every paint
   // of a picture that shows the model: the traces, the fixture warning and a full set's
-  // notice that it gives are said in one box, after the paint when one is in progress.
+  // notice that it gives are held for the window, which shows them in one box (a paint box
+  // once its paint is over).
   platform::GatheredMessages said;
   {
     platform::ScopedMessageRoute route(said);
     FillSets(g, sets);
   }
-  if (said.Texts().empty())
-    SayHeldSolidModelNotices();
-  else
-    SaySolidModelNotice(platform::Lines(said.Texts()));
+  if (!said.Texts().empty()) platform::HoldNotice(platform::Lines(said.Texts()));
 }
 
 std::unique_ptr<t3DsurfaceDraw> MakeWorkingSurfaceSet(TSuspensionGeometryRecord& g, tSurfaceSet set) {

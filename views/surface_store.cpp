@@ -98,7 +98,8 @@ void t3DsurfaceDraw::DefineElement(const t3DpanelDefinition& panel) {
     // A generator fills on after the store is full: one message tells the user, not one a panel.
     if (fullReported_) return;
     fullReported_ = true;
-    SaySolidModelNotice("Exceed limit of " + Text(MaxElements) + " in surface " + Name + kLineBreak +
+    // Said once for its cause, at the window's next showing of the model's notices.
+    platform::HoldNotice("Exceed limit of " + Text(MaxElements) + " in surface " + Name + kLineBreak +
                         "NameElement " + panel.IDsurface + kLineBreak + "NumberElements " + Text(NumberElements) +
                         kLineBreak + "NumberLines " + Text(NumberLines) + " of " + Text(MaxLines) + kLineBreak +
                         "O_3surface  DefineElement ");

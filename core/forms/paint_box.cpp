@@ -56,9 +56,13 @@ const QImage& TPaintBox::PaintPicture() {
 }
 
 void TPaintBox::SayWhatThePaintFound() {
-  // A box the drawing asked for opens once the paint is over, from the message loop.
-  if (platform::AfterPaintWaiting() && !platform::PaintInProgress())
-    QTimer::singleShot(0, qApp, [] { platform::RunWaitingAfterPaint(); });
+  // What the drawing held for the user is shown once the paint is over, from the message
+  // loop, in one box.
+  if (!platform::NoticesHeld() || platform::PaintInProgress()) return;
+  QTimer::singleShot(0, qApp, [] {
+    if (platform::PaintInProgress() || !platform::NoticesHeld()) return;
+    platform::ShowMessage(platform::Lines(platform::TakeHeldNotices()));
+  });
 }
 
 platform::Color TPaintBox::PixelAt(int x, int y) const {

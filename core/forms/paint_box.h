@@ -60,8 +60,7 @@ protected:
 
 private:
   bool PictureCurrent() const;
-  // Has the work the drawing left for the paint's end (platform::RunAfterPaint) run from the
-  // message loop.
+  // Shows the notices the drawing held (platform::HoldNotice) once the paint is over.
   static void SayWhatThePaintFound();
 
   QImage buffer_;

@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <string>
+#include <vector>
 
 #include "core/forms/paint_box.h"
 #include "platform/messages.h"
 #include "platform/qt/painter_canvas.h"
+#include "platform/scripted_messages.h"
 
 namespace {
 
@@ -78,36 +81,26 @@ TEST(PaintBox, APictureFollowsTheBoxsSizeAndStartsFromItsBackground) {
 
 }  // namespace
 
-// Work the drawing leaves for the paint's end (a box to show) runs once the message loop
-// comes round after the paint, once however often it was asked for, and never inside it.
-namespace after_paint {
-int runs = 0;
-bool ranInAPaint = false;
-void Say() {
-  ++runs;
-  ranInAPaint = ranInAPaint || platform::PaintInProgress();
-}
-}  // namespace after_paint
-
-TEST(PaintBox, WorkItsDrawingLeavesForThePaintsEndRunsOnceAfterIt) {
-  after_paint::runs = 0;
-  after_paint::ranInAPaint = false;
+// What the drawing holds for the user is shown once the message loop comes round after the
+// paint, in one box, each text once, and never inside the paint.
+TEST(PaintBox, WhatItsDrawingHoldsIsShownOnceAfterThePaintInOneBox) {
+  platform::ScopedScriptedMessages messages;
   TPaintBox box;
   box.resize(kWidth, kHeight);
   box.OnPaint = [](platform::Canvas& canvas) {
     DrawPicture(canvas);
-    platform::RunAfterPaint(after_paint::Say);
-    platform::RunAfterPaint(after_paint::Say);
+    platform::HoldNotice("Wheel offsets are not set");
+    platform::HoldNotice("Wheel offsets are not set");
+    platform::HoldNotice("The surface set is full");
   };
   box.PaintPicture();
-  EXPECT_EQ(after_paint::runs, 0) << "not before the loop comes round";
-  EXPECT_TRUE(platform::AfterPaintWaiting());
+  EXPECT_TRUE(messages->Messages().empty()) << "not before the loop comes round";
   QApplication::processEvents();
-  EXPECT_EQ(after_paint::runs, 1);
-  EXPECT_FALSE(after_paint::ranInAPaint);
-  EXPECT_FALSE(platform::AfterPaintWaiting());
+  EXPECT_EQ(messages->Messages(),
+            std::vector<std::string>{platform::Lines({"Wheel offsets are not set", "The surface set is full"})});
+  EXPECT_FALSE(platform::NoticesHeld());
+  box.OnPaint = DrawPicture;
+  box.PaintPicture();
   QApplication::processEvents();
-  EXPECT_EQ(after_paint::runs, 1) << "once";
-  platform::RunAfterPaint(after_paint::Say);
-  EXPECT_EQ(after_paint::runs, 2) << "asked for outside a paint, it runs at once";
+  EXPECT_EQ(messages->Messages().size(), 1u) << "once";
 }

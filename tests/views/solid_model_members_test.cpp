@@ -15,6 +15,7 @@
 #include "geometry/display_options.h"
 #include "geometry/sketch_parameters.h"
 #include "jigs/jig_upright.h"
+#include "platform/messages.h"
 #include "suspension/solver_hooks.h"
 #include "suspension/solver_state.h"
 #include "tests/suspension/solver_fixture.h"
@@ -246,8 +247,9 @@ TEST_F(SolidModelMembers, MakingTheMembersSetClearsTheOddSurfaceFlag) {
   for (const std::string& m : car->script->Messages()) EXPECT_EQ(m.find("OddPrimeSurfaceError"), std::string::npos);
 }
 
-// With the solid-model trace on, a display says which sets it fills, how many panels
-// each got and the view it turns them into, all in one box; with it off it says nothing.
+// With the solid-model trace on, a display holds for the window which sets it fills, how
+// many panels each got and the view it turns them into, all in one text; with it off it
+// holds nothing, and the model itself shows no box either way.
 TEST_F(SolidModelMembers, ADisplaysTraceIsOneBox) {
   TGeoDisplayOptionsRecord& o = DisplayOptions.GeoDisplayOptions;
   o.SkCandy = 1;
@@ -257,11 +259,12 @@ TEST_F(SolidModelMembers, ADisplaysTraceIsOneBox) {
   auto& v = g().View3D_Values;
   v[1] = 15.0, v[2] = 20.0, v[3] = 0.0;
   GenerateSurfaceSets(g());
+  platform::TakeHeldNotices();
   const std::size_t before = car->script->Messages().size();
   SolidModelState.SolidModelTrace = true;
   GenerateSurfaceSets(g());
-  const std::vector<std::string> messages = car->script->Messages();
-  ASSERT_EQ(messages.size(), before + 1);
+  const std::vector<std::string> messages = platform::TakeHeldNotices();
+  ASSERT_EQ(messages.size(), 1u);
   const std::string turn =
       "About to Transform " + RealToText10(15.0) + " " + RealToText10(20.0) + " " + RealToText10(0.0);
   const auto finished = [&](const char* set, const t3DsurfaceDraw& store) {
@@ -278,7 +281,8 @@ TEST_F(SolidModelMembers, ADisplaysTraceIsOneBox) {
   }
   SolidModelState.SolidModelTrace = false;
   GenerateSurfaceSets(g());
-  EXPECT_EQ(car->script->Messages().size(), before + 1);
+  EXPECT_FALSE(platform::NoticesHeld());
+  EXPECT_EQ(car->script->Messages().size(), before);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/qt/painter_canvas.h"
 #include "suspension/solver_hooks.h"
 #include "tests/suspension/solver_fixture.h"
+#include "platform/messages.h"
 #include "platform/scripted_messages.h"
 #include "geometry/sketch_parameters.h"
 #include "views/member_shapes.h"
@@ -344,74 +345,37 @@ TEST_F(SolidModelSets, TheBodyAndFrameFollowTheFilesUnitsNotTheProgramsSetting) 
   EXPECT_NEAR(reach["StockCarFram"], 155.0, 1e-9);  // the rear cross member at 154, its box 1 past it
 }
 
-// A set too small for the car says so at its first display after a preparation only;
-// unset wheel offsets are said once per preparation as well, in the same box.
-TEST_F(SolidModelSets, AFullSetAndUnsetOffsetsAreSaidOncePerPreparation) {
-  Load("double_aarm_front.gem");
-  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
-  Sets().Prime->Init("Prime3D", 50, kSurfaceSetLines);
-  g().Wheel_Offset_Loaded = -99.0;
-  platform::ScopedScriptedMessages messages;
-  const auto count = [&](const std::string& start) {
-    int n = 0;
-    for (const std::string& m : messages->Messages()) n += m.find(start) != std::string::npos;
-    return n;
-  };
-  GenerateSurfaceSets(g());
-  // Both notices of a display come in one box.
-  EXPECT_EQ(messages->Messages().size(), 1u);
-  GenerateSurfaceSets(g());
-  EXPECT_EQ(count("Exceed limit of 50 in surface Prime3D"), 1);
-  EXPECT_EQ(count("Some of the fixture values"), 1);
-  Reprepare();
-  ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
-  GenerateSurfaceSets(g());
-  GenerateSurfaceSets(g());
-  EXPECT_EQ(count("Exceed limit of 50 in surface Prime3D"), 2);
-  EXPECT_EQ(count("Some of the fixture values"), 2);
-}
-
-// Drawn in a paint, the model holds those notices (a box there would open inside the paint)
-// and says them in one box once the paint is over, whether the work left for the paint's
-// end runs or the next display outside a paint says them; the repaints after it say
-// nothing more.
-TEST_F(SolidModelSets, NoticesFoundInAPaintAreSaidOnceAfterIt) {
+// A set too small for the car and unset wheel offsets are held for the window once per
+// preparation, whether the model is displayed in a paint or after a computation; the model
+// itself shows no box (the window shows what is held in one).
+TEST_F(SolidModelSets, AFullSetAndUnsetOffsetsAreHeldForTheWindowOncePerPreparation) {
   Load("double_aarm_front.gem");
   ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
   platform::ScopedScriptedMessages messages;
-  const auto expectOneBoxOfBoth = [&](const char* when) {
-    ASSERT_EQ(messages->Messages().size(), 1u) << when;
-    EXPECT_NE(messages->Messages()[0].find("Exceed limit of 50 in surface Prime3D"), std::string::npos) << when;
-    EXPECT_NE(messages->Messages()[0].find("Some of the fixture values"), std::string::npos) << when;
-    messages->log.clear();
+  const auto count = [](const std::vector<std::string>& held, const std::string& start) {
+    return std::count_if(held.begin(), held.end(),
+                         [&](const std::string& text) { return text.find(start) != std::string::npos; });
   };
-  for (const bool saidAfterThePaint : {true, false}) {
-    const char* when = saidAfterThePaint ? "said after the paint" : "said by the next display";
+  for (const bool inAPaint : {false, true}) {
+    const char* when = inAPaint ? "in a paint" : "after a computation";
     Reprepare();
     ASSERT_FALSE(car->Solve(0.0, 0.0, 0.0));
     Sets().Prime->Init("Prime3D", 50, kSurfaceSetLines);
     g().Wheel_Offset_Loaded = -99.0;
-    for (int paint = 0; paint < 3; ++paint) {
-      platform::ScopedPaint painting;
+    const auto display = [&] {
+      std::optional<platform::ScopedPaint> painting;
+      if (inAPaint) painting.emplace();
       GenerateSurfaceSets(g());
-      platform::RunWaitingAfterPaint();  // too early: the paint goes on
-    }
-    EXPECT_TRUE(messages->Messages().empty()) << when;
-    EXPECT_TRUE(SolidModelNoticesHeld()) << when;
-    EXPECT_TRUE(platform::AfterPaintWaiting()) << when;
-    if (saidAfterThePaint)
-      platform::RunWaitingAfterPaint();
-    else
-      GenerateSurfaceSets(g());
-    expectOneBoxOfBoth(when);
-    platform::RunWaitingAfterPaint();
-    EXPECT_TRUE(messages->Messages().empty()) << when << ": said once";
-    {
-      platform::ScopedPaint painting;
-      GenerateSurfaceSets(g());
-    }
-    platform::RunWaitingAfterPaint();
-    EXPECT_TRUE(messages->Messages().empty()) << when;
+    };
+    display();
+    display();
+    const std::vector<std::string> held = platform::TakeHeldNotices();
+    EXPECT_EQ(held.size(), 2u) << when;
+    EXPECT_EQ(count(held, "Exceed limit of 50 in surface Prime3D"), 1) << when;
+    EXPECT_EQ(count(held, "Some of the fixture values"), 1) << when;
+    display();
+    EXPECT_FALSE(platform::NoticesHeld()) << when << ": once per preparation";
+    EXPECT_TRUE(messages->Messages().empty()) << when << ": no box from the model";
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+#include "platform/messages.h"
 #include "platform/scripted_messages.h"
 #include "surface_fixtures.h"
 #include "tests/support/allocation_counter.h"
@@ -22,15 +23,17 @@ void ExpectPoint(const t3Dpoint& p, double x, double y, double z, const char* wh
   EXPECT_NEAR(p.Z, z, 1e-12) << what;
 }
 
-TEST(SurfaceStore, AFullStoreRefusesTheNextPanelsWithOneMessageAndKeepsWhatItHas) {
+TEST(SurfaceStore, AFullStoreRefusesTheNextPanelsWithOneNoticeAndKeepsWhatItHas) {
   platform::ScopedScriptedMessages messages;
   t3DsurfaceDraw store;
   store.Init("Prime3D", 2, 10);
   for (int i = 0; i < 5; ++i) store.DefineElement(SquareAcrossX(i, 1, 255, "P" + std::to_string(i)));
 
   EXPECT_EQ(store.GetNumberElements(), 2);
-  ASSERT_EQ(messages->Messages().size(), 1u);
-  EXPECT_EQ(messages->Messages()[0],
+  EXPECT_TRUE(messages->Messages().empty()) << "held for the window, not shown by the store";
+  const std::vector<std::string> held = platform::TakeHeldNotices();
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(held[0],
             "Exceed limit of 2 in surface Prime3D\nNameElement P3\nNumberElements 2\nNumberLines -1 of 10\n"
             "O_3surface  DefineElement ");
   t3DpanelDefinition kept;
@@ -41,7 +44,7 @@ TEST(SurfaceStore, AFullStoreRefusesTheNextPanelsWithOneMessageAndKeepsWhatItHas
   // The next filling that overflows says so again.
   store.Clear();
   for (int i = 0; i < 4; ++i) store.DefineElement(SquareAcrossX(i, 1, 255));
-  EXPECT_EQ(messages->Messages().size(), 2u);
+  EXPECT_EQ(platform::TakeHeldNotices().size(), 1u);
   EXPECT_EQ(store.GetNumberElements(), 2);
   store.Done();
   EXPECT_EQ(store.GetNumberElements(), -1);
