@@ -20,6 +20,9 @@ packages=(
   # The print walk reads its PDF pages back as a reader of the paper: words with their
   # boxes (pdftotext) and pictures of the pages (pdftoppm).
   poppler-utils
+  # The print system's client library, through which a print reaches its queue and hears its
+  # answer; and for the tests a scheduler of their own with a queue that keeps PDF pages.
+  libcups2-dev cups
 )
 missing=()
 for package in "${packages[@]}"; do

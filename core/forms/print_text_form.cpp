@@ -162,17 +162,26 @@ void TPrintText::PrintTheText() {
   PrintLaidOutText(printer_, LayOutText(printer_, MemoLines(*PrintMemo), margin_, PrintMemo->font()));
 }
 
+tPrintJob TPrintText::Job() {
+  // The job is named after the window whose text is printed.
+  const QWidget* source = PassMemo ? PassMemo->window() : nullptr;
+  const std::string what = source && source != this ? source->windowTitle().toStdString() : std::string();
+  return {PrintJobName(what.empty() ? windowTitle().toStdString() : what),
+          static_cast<int>(LayOutText(printer_, MemoLines(*PrintMemo), margin_, PrintMemo->font()).Pages.size())};
+}
+
 void TPrintText::PrintButtonClick() {
   if (!HasTextToPrint()) return;
-  QPrintDialog dialog(&printer_, this);
-  if (platform::ShowModal(dialog) == QDialog::Accepted) PrintTheText();
+  if (ChoosePrinter(printer_, this, Job())) PrintTheText();
   CloseForm(QDialog::Accepted);
 }
 
 void TPrintText::SetupButtonClick() {
   if (!HasTextToPrint()) return;
+  PrepareForJob(printer_, this, Job());
   QPageSetupDialog dialog(&printer_, this);
   if (platform::ShowModal(dialog) != QDialog::Accepted) return;
+  KeepPrinterChoice(printer_);
   PrintTheText();
   CloseForm(QDialog::Accepted);
 }

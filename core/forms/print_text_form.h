@@ -15,6 +15,7 @@
 
 #include "core/forms/dialog_form.h"
 #include "core/forms/number_edit.h"
+#include "core/forms/printed_page.h"
 #include "core/forms/printed_text.h"
 
 class TPrintText : public TDialogForm {
@@ -71,6 +72,8 @@ private:
   // The memo's lines on the pages; none (said once) when there is nothing to print.
   bool HasTextToPrint();
   void PrintTheText();
+  // The print's name and its pages as the printer stands.
+  tPrintJob Job();
   void SaveTextFile(const std::string& name);
 
   QPrinter printer_;

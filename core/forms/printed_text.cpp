@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "core/forms/printed_page.h"
 
@@ -153,13 +154,20 @@ tPrintedText LayOutText(const QPrinter& printer, const std::vector<std::string>&
 bool PrintLaidOutText(QPrinter& printer, const tPrintedText& text) {
   const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
   printer.setPageOrientation(text.Orientation);
+  const int pages = static_cast<int>(text.Pages.size());
+  if (!std::ranges::any_of(std::views::iota(1, pages + 1), [&](int page) { return PageWanted(printer, page); })) {
+    SayNoPageWanted(printer, pages);
+    return false;
+  }
   QPainter painter;
   bool printed = BeginPrinting(printer, painter);
   if (printed) {
     painter.setFont(QFont(text.Font, &printer));
     const QFontMetricsF metrics(painter.font(), &printer);
+    int printedPages = 0;
     for (std::size_t page = 0; page < text.Pages.size(); ++page) {
-      if (page > 0) printer.newPage();
+      if (!PageWanted(printer, static_cast<int>(page) + 1)) continue;
+      if (printedPages++ > 0) printer.newPage();
       double baseline = metrics.ascent();
       for (const std::string& line : text.Pages[page]) {
         painter.drawText(QPointF(0, baseline), QString::fromStdString(line));

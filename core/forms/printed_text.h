@@ -38,6 +38,7 @@ struct tPrintedText {
 // The pages of the lines on the printer as it is set (its orientation the user's choice).
 // No page when no line has a character to print.
 tPrintedText LayOutText(const QPrinter& printer, const std::vector<std::string>& lines, int margin, const QFont& font);
-// Prints the laid-out pages, the printer turned to their orientation for this document
-// only; false, said once with why, when the printer or its file refuses.
+// Prints the laid-out pages the print dialog asked for, the printer turned to their
+// orientation for this document only; false, said once with why, when the printer or its
+// file refuses, or when none of the pages is among those asked for.
 bool PrintLaidOutText(QPrinter& printer, const tPrintedText& text);

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/form_state_strings.h"
+#include "core/forms/printed_page.h"
 #include "core/formatting.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
@@ -348,18 +349,12 @@ void TContourFitForm::StepCursor(bool ride, double sign) {
 
 void TContourFitForm::PrintButtonClick() {
   QPrinter printer;
-  QPrintDialog dialog(&printer, this);
-  dialog.setObjectName("PrintDialog1");
-  if (platform::ShowModal(dialog) == QDialog::Accepted) {
-    QPainter painter;
-    if (painter.begin(&printer)) {
-      const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-      platform::PainterCanvas canvas(painter, page.width(), page.height());
-      fit_.DrawPlot(page.width(), page.height(), canvas);
-      painter.end();
-    } else {
-      platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
-    }
+  QPainter painter;
+  if (BeginPrintedPage(printer, this, painter)) {
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    platform::PainterCanvas canvas(painter, page.width(), page.height());
+    fit_.DrawPlot(page.width(), page.height(), canvas);
+    EndPrinting(printer, painter);
   }
   RedrawPlot();
 }

@@ -125,7 +125,7 @@ void TMultiZep::ConnectPlotsCommands() {
         DrawGraphPage(canvas);
       }
       painter.drawImage(QRect(at.left, at.top, at.Width(), at.Height()), picture);
-      painter.end();
+      EndPrinting(*printer, painter);
     }
     // Printed or not, the plot belongs to the screen again.
     screenAgain();
@@ -139,12 +139,13 @@ void TMultiZep::ConnectPlotsCommands() {
     const tAnalysisWindow& w = AnalysisState.Window;
     const QRect area(0, 0, w.PrintAreaWidth, w.PrintAreaHeight);
     painter.drawImage(area, picture, area);  // dot for pixel
-    painter.end();
+    EndPrinting(*printer, painter);
   });
   JoinCommand("UtilityPrinterSetup", [this, printer] {
+    PrepareForJob(*printer, this, {});
     QPageSetupDialog dialog(printer.get(), this);
     dialog.setObjectName("PrinterSetupDialog1");
-    platform::ShowModal(dialog);
+    if (platform::ShowModal(dialog) == QDialog::Accepted) KeepPrinterChoice(*printer);
   });
   connect(PrintFromListBoxButton, &QPushButton::clicked, this, [this] {
     if (ZEPListBox->count() == 0) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/forms/paint_box.h"
+#include "core/file_path.h"
 #include "core/forms/printed_page.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/rear_compute.h"
@@ -66,9 +67,20 @@ platform::Font PrintedFont(const QWidget& graphic) {
   return font;
 }
 
+// The car every print of the session names: the current front file's own name.
+std::string PrintedCarName() {
+  auto& st = MainWindowState;
+  if (st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles) return {};
+  const tGeometryUnit& file = st.GeoFile(st.nGeoFeature);
+  return file.InUse() ? FileNamePart(file.GetFileName()) : std::string();
+}
+
 }  // namespace
 
-void TMainForm::ConnectPrintCommands() { ConnectCommand("FilesPrintGraphic", &TMainForm::PrintCanvas); }
+void TMainForm::ConnectPrintCommands() {
+  ConnectCommand("FilesPrintGraphic", &TMainForm::PrintCanvas);
+  SetPrintedCarName(&PrintedCarName);
+}
 
 void TMainForm::PrintRearGraphic() {
   // Said before the dialog: a page without a rear file would come out blank.
@@ -78,7 +90,7 @@ void TMainForm::PrintRearGraphic() {
   }
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPainter painter;
-  if (!BeginPrintedPage(*printer_, this, painter)) return;
+  if (!BeginPrintedPage(*printer_, this, painter, {PrintJobName("Rear Graphic")})) return;
   const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
   platform::PainterCanvas canvas(painter, page.width(), page.height());
   canvas.font = PrintedFont(*PaintBox1);
@@ -94,7 +106,7 @@ void TMainForm::PrintCanvas() {
   const bool withGraphs = st.CurrentDataPanels >= 1 && platform::AskYesNo("Do you want to include Data Graphs?");
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPainter painter;
-  if (!BeginPrintedPage(*printer_, this, painter)) return;
+  if (!BeginPrintedPage(*printer_, this, painter, {PrintJobName("Graphic")})) return;
   const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
   const int PW = page.width(), PH = page.height();
   platform::PainterCanvas canvas(painter, PW, PH);
@@ -128,7 +140,7 @@ void TMainForm::PrintCanvas() {
 void TMainForm::PrintFixture() {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPainter painter;
-  if (!BeginPrintedPage(*printer_, this, painter)) return;
+  if (!BeginPrintedPage(*printer_, this, painter, {PrintJobName("Fixture")})) return;
   const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
   platform::PainterCanvas canvas(painter, page.width(), page.height());
   canvas.font = PrintedFont(*PaintBox1);

@@ -245,9 +245,8 @@ void TMainForm::PrintTextLines(const std::vector<std::string>& lines) {
     platform::ShowMessage("There is nothing to print.");
     return;
   }
-  QPrintDialog dialog(printer_.get(), this);
-  dialog.setObjectName("PrintDialog1");
-  if (platform::ShowModal(dialog) != QDialog::Accepted) return;
+  const std::string what = "Table " + std::to_string(MainWindowState.Display.TableNumber);
+  if (!ChoosePrinter(*printer_, this, {PrintJobName(what), static_cast<int>(text.Pages.size())})) return;
   // The dialog may have changed the paper or its orientation.
   PrintLaidOutText(*printer_, LayOutText(*printer_, lines, 0, NotesMemo->font()));
 }
@@ -274,7 +273,7 @@ void TMainForm::PrintDataGraph(int n) {
   if (!DataGraphPrintable(n)) return;
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPainter painter;
-  if (!BeginPrintedPage(*printer_, this, painter)) return;
+  if (!BeginPrintedPage(*printer_, this, painter, {PrintJobName("Graph " + std::to_string(n))})) return;
   const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
   platform::PainterCanvas canvas(painter, page.width(), page.height());
   DrawDataGraph(n, canvas);

@@ -11,6 +11,7 @@
 #include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
+#include "core/forms/printed_page.h"
 #include "geometry/point_names.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
@@ -294,22 +295,17 @@ void TGeoSetupForm::PaintSetupPlots() {
 
 void TGeoSetupForm::PrintSetupPlots() {
   QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  if (platform::ShowModal(dialog) == QDialog::Accepted) {
-    QPainter painter;
-    if (painter.begin(&printer)) {
-      const QRect page = painter.viewport();
-      const int W = page.width(), H = page.height() * 4 / 5;
-      platform::PainterCanvas canvas(painter, W, H);
-      DrawSetupPlots(Session, canvas);
-      const int th = canvas.TextHeight("X");
-      canvas.TextOut(10, H + 10,
-                     "This plot produced with Width " + std::to_string(W) + " and height " + std::to_string(H) +
-                         "  text height is " + std::to_string(th));
-      painter.end();
-    } else {
-      platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
-    }
+  QPainter painter;
+  if (BeginPrintedPage(printer, this, painter)) {
+    const QRect page = painter.viewport();
+    const int W = page.width(), H = page.height() * 4 / 5;
+    platform::PainterCanvas canvas(painter, W, H);
+    DrawSetupPlots(Session, canvas);
+    const int th = canvas.TextHeight("X");
+    canvas.TextOut(10, H + 10,
+                   "This plot produced with Width " + std::to_string(W) + " and height " + std::to_string(H) +
+                       "  text height is " + std::to_string(th));
+    EndPrinting(printer, painter);
   }
   PaintSetupPlots();
 }

@@ -607,7 +607,7 @@ void TGeoFixtureForm::PrintFixtureGraphic() {
     canvas.TextOut(10, d.ViewHeight + 2,
                    "This plot produced with Width " + std::to_string(d.ViewWidth) + " and height " +
                        std::to_string(d.ViewHeight) + "  text height is " + std::to_string(textHeight));
-    painter.end();
+    EndPrinting(printer, painter);
   }
   // Printed or not, the drawing goes back to the paint box.
   ArrangePanels();

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "core/forms/printed_page.h"
+#include "core/forms/printed_text.h"
 #include "mainwindow/shell/help_file.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
@@ -55,27 +57,18 @@ void TLstHelp::FormResize() {
 }
 
 void TLstHelp::PrintButtonClick() {
+  // The topic prints as every text of the program prints: whole lines, pages as asked.
   QPrinter printer;
-  QPrintDialog dialog(&printer, this);
-  if (platform::ShowModal(dialog) != QDialog::Accepted) return;
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    platform::ShowMessage("The help topic could not be printed on " + printer.printerName().toStdString());
+  const std::vector<std::string> lines = Lines();
+  const tPrintedText text = LayOutText(printer, lines, 0, HelpList->font());
+  if (text.Pages.empty()) {
+    platform::ShowMessage("There is nothing to print.");
     return;
   }
-  painter.setFont(HelpList->font());
-  const int step = painter.fontMetrics().lineSpacing();
-  const int pageHeight = painter.viewport().height();
-  int y = step;
-  for (const std::string& line : Lines()) {
-    if (y > pageHeight) {
-      printer.newPage();
-      y = step;
-    }
-    painter.drawText(0, y, QString::fromStdString(line));
-    y += step;
-  }
-  painter.end();
+  if (!ChoosePrinter(printer, this, {PrintJobName(windowTitle().toStdString()), static_cast<int>(text.Pages.size())}))
+    return;
+  // The dialog may have changed the paper or its orientation.
+  PrintLaidOutText(printer, LayOutText(printer, lines, 0, HelpList->font()));
 }
 
 #include "moc_help_screen_form.cpp"
