@@ -28,6 +28,8 @@ tQueueAnswer SendToPrintQueue(const tQueueJob& job) {
     count = cupsAddOption("multiple-document-handling",
                           job.collate ? "separate-documents-collated-copies" : "separate-documents-uncollated-copies",
                           count, &options);
+  if (!job.media.empty()) count = cupsAddOption("media", job.media.c_str(), count, &options);
+  count = cupsAddOption("orientation-requested", job.landscape ? "4" : "3", count, &options);
   answer.job = cupsPrintFile2(CUPS_HTTP_DEFAULT, job.queue.c_str(), job.file.c_str(), job.title.c_str(), count,
                               options);
   cupsFreeOptions(count, options);

@@ -23,6 +23,10 @@ struct tQueueJob {
   std::string title;     // the job's name, shown in queue windows and used for file names
   int copies = 1;
   bool collate = true;
+  // The paper the pages were laid out on, as the print system names it ("A4", "Letter"),
+  // and whether they stand across it: the queue puts them on that paper, turned as laid out.
+  std::string media;
+  bool landscape = false;
 };
 
 // Sends the document to the queue; the answer says whether the print system took it.

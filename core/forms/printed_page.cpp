@@ -278,7 +278,10 @@ bool EndPrinting(QPrinter& printer, QPainter& painter) {
                                                                      .file = document.File->fileName().toStdString(),
                                                                      .title = printer.docName().toStdString(),
                                                                      .copies = document.Copies,
-                                                                     .collate = document.Collate});
+                                                                     .collate = document.Collate,
+                                                                     .media = layout.pageSize().key().toStdString(),
+                                                                     .landscape = layout.orientation() ==
+                                                                                  QPageLayout::Landscape});
   if (answer.taken) return true;
   platform::ShowMessage(QueueName(document.Queue) + " did not take the page: " + answer.reason + ".",
                         platform::MessageKind::Error);

@@ -102,12 +102,23 @@ TEST_F(PrintQueue, AJobArrivesWithItsNameAndThePagesAskedFor) {
   EXPECT_NE(PageText(arrived[0]).find("Page2Begins"), std::string::npos);
   EXPECT_NE(PageText(arrived[1]).find("Page3Begins"), std::string::npos);
   EXPECT_TRUE(messages->log.empty());
-
   // The range was this print's: the next dialog opens on every page, on the chosen queue.
   EXPECT_TRUE(PrintLines(printer, lines, [](QPrinter& p) { EXPECT_EQ(p.printRange(), QPrinter::AllPages); }));
   EXPECT_EQ(seen.Printer, kQueue);
   ASSERT_EQ(cups->WaitForJobs(2).size(), 2u);
   EXPECT_EQ(ReadPrintedPages(pages.string()).size(), 3u);
+
+  // The same pages printed to a file read the same.
+  const std::string file = (pages.parent_path() / "to-a-file.pdf").string();
+  EXPECT_TRUE(PrintLines(printer, lines, [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(file));
+    p.setPrintRange(QPrinter::PageRange);
+    p.setFromTo(2, 3);
+  }));
+  const auto toFile = ReadPrintedPages(file);
+  ASSERT_EQ(toFile.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(PageText(arrived[k]), PageText(toFile[k]));
 }
 
 TEST_F(PrintQueue, APageTheQueueDoesNotTakeIsSaidOnceAndTheNextPrintWorks) {

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <span>
@@ -44,6 +45,7 @@
 #include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/installed_dialogs.h"
+#include "tests/support/print_scheduler.h"
 #include "tests/support/printed_pages.h"
 #include "tests/support/serving_cars.h"
 
@@ -157,6 +159,10 @@ struct tPressed {
   QWidget* Screen = nullptr;  // the window the command was given in
   std::string Folder;
   std::vector<std::string> Files, SetUpFiles;
+  // Prints sent to a queue of the test's print system: where its pages arrive, and the
+  // file the walk reads them from.
+  std::vector<std::pair<std::filesystem::path, std::string>> Queued;
+  std::vector<std::string> JobNames;
   std::vector<tTextPrint> TextPrints;
   std::vector<std::string> Said, Asked;
   bool OpenedAForm = false;
@@ -219,6 +225,7 @@ void CheckPrinted(tPressed& pressed) {
   }
   for (const std::string& file : pressed.Files)
     EXPECT_TRUE(std::filesystem::exists(file)) << "a print dialog answered and nothing printed";
+  for (const std::string& name : pressed.JobNames) EXPECT_FALSE(name.empty()) << "a job without a name";
   for (std::size_t f = 0; f < printedFiles.size(); ++f) {
     const std::vector<tPrintedPage> pages = ReadPrintedPages(printedFiles[f], 72);
     EXPECT_FALSE(pages.empty()) << printedFiles[f];
@@ -268,6 +275,14 @@ public:
     stack_.pop_back();
     for (std::size_t k = from; k < messages_.log.size(); ++k)
       (messages_.log[k].isQuestion ? pressed.Asked : pressed.Said).push_back(messages_.log[k].text);
+    if (cups_ && !pressed.Queued.empty()) {
+      // The pages the queues took, as they arrived, are the pages the walk reads.
+      const std::vector<tQueuedJob> jobs = cups_->WaitForJobs(jobs_ + 1);
+      for (std::size_t k = jobs_; k < jobs.size(); ++k) pressed.JobNames.push_back(jobs[k].Title);
+      jobs_ = jobs.size();
+      for (const auto& [arrived, file] : pressed.Queued)
+        if (std::filesystem::exists(arrived)) CopyPagesAsLaidOut(arrived, file);
+    }
     CheckPrinted(pressed);
     ++Commands;
     return pressed;
@@ -287,8 +302,16 @@ public:
           top.Folder + "/print-" + std::to_string(top.Files.size() + top.SetUpFiles.size() + 1) + ".pdf";
       (setup ? top.SetUpFiles : top.Files).push_back(file);
       top.OpenedAForm = top.OpenedAForm || setup;
-      printer->setOutputFormat(QPrinter::PdfFormat);
-      printer->setOutputFileName(QString::fromStdString(file));
+      if (cups_ && !setup) {
+        // A queue of its own for each print, so that no job's pages replace another's.
+        const std::string queue = "Walk" + std::to_string(++queues_);
+        top.Queued.push_back({cups_->AddQueue(queue), file});
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        printer->setPrinterName(QString::fromStdString(queue));
+      } else {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(file));
+      }
       form.setResult(QDialog::Accepted);
       return;
     }
@@ -319,12 +342,28 @@ public:
 
   int Commands = 0;
 
+  // Sends every print to a queue of this print system from now on, when there is one.
+  void UseQueues(tPrintScheduler* cups) { cups_ = cups; }
+
 private:
   std::filesystem::path folder_;
   platform::ScriptedMessageHandler& messages_;
+  tPrintScheduler* cups_ = nullptr;
+  int queues_ = 0;
+  std::size_t jobs_ = 0;
   std::vector<tPressed*> stack_;
   int commands_ = 0;
 };
+
+// The print system the walk prints through: a scheduler of the test's own, each print to a
+// queue of it; where the machine cannot run one (said in one line), each print to a file.
+std::unique_ptr<tPrintScheduler> PrintThroughQueues(tPrintWalk& walk) {
+  std::string why;
+  std::unique_ptr<tPrintScheduler> cups = tPrintScheduler::Start(why);
+  if (cups) walk.UseQueues(cups.get());
+  else std::cout << why << "\n";
+  return cups;
+}
 
 // The words of pages, as one text.
 std::string TextOf(const std::vector<tPrintedPage>& pages) {
@@ -375,6 +414,7 @@ TEST_F(PrintedPages, EveryPrintOfTheMenusPrintsReadablePagesOrSaysWhyNot) {
   const std::vector<std::string> items = MainWindowPrintItems();
   ASSERT_GE(items.size(), 20u);
   tPrintWalk walk(folder.Path() / "prints", *messages);
+  const auto cups = PrintThroughQueues(walk);
   ScopedFormScript forms([&walk](QDialog& form) { walk.Shown(form); });
   int printed = 0, graphicWithGraphs = 0, graphPrints = 0, tablePrints = 0;
   for (const std::string& item : items) {
@@ -391,6 +431,8 @@ TEST_F(PrintedPages, EveryPrintOfTheMenusPrintsReadablePagesOrSaysWhyNot) {
       });
       const std::vector<tPrintedPage>& pages = pressed.Pages;
       printed += !pages.empty();
+      for (const std::string& job : pressed.JobNames)
+        EXPECT_TRUE(job.starts_with("CoilDemo.gem \u2014 ")) << pressed.Command << ": the job is named \"" << job << "\"";
       const bool withGraphs =
           flip && std::ranges::find(pressed.Asked, "Do you want to include Data Graphs?") != pressed.Asked.end();
       if (item == "FilesPrintGraphic" && withGraphs && pages.size() == 1) {
@@ -460,6 +502,7 @@ TEST_F(PrintedPages, EveryPrintOfTheMenusPrintsReadablePagesOrSaysWhyNot) {
 TEST_F(PrintedPages, EveryPrintOfTheInstalledDialogsPrintsReadablePagesOrSaysWhyNot) {
   ASSERT_TRUE(CanReadPrintedPages());
   tPrintWalk walk(folder.Path() / "prints", *messages);
+  const auto cups = PrintThroughQueues(walk);
   int dialogsPrinting = 0;
   OnTheirServingCars(InstalledDialogClasses(), folder.Path().string(),
                      [&](TMainForm& window, const tServingCar&, const std::string& dialogClass) {
@@ -482,6 +525,7 @@ TEST_F(PrintedPages, EveryPrintOfTheAnalysisWindowPrintsReadablePagesOrSaysWhyNo
   const std::vector<std::string> items = AnalysisWindowPrintItems();
   ASSERT_GE(items.size(), 4u);
   tPrintWalk walk(folder.Path() / "prints", *messages);
+  const auto cups = PrintThroughQueues(walk);
   int pressed = 0;
   WalkTheAnalysisWindow(
       *window, SamplePath("DemoRoadCourseRun.VMD"), [](QDialog&) {},

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace testing_support {
@@ -57,6 +58,18 @@ bool Answers(const std::string& socketPath) {
 void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
 }  // namespace
+
+bool CopyPagesAsLaidOut(const std::filesystem::path& arrived, const std::filesystem::path& copy) {
+  std::ifstream in(arrived, std::ios::binary);
+  if (!in) return false;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Each turn becomes none of the same length, so that the file's offsets stay right.
+  for (const std::string turn : {"/Rotate 270", "/Rotate 90", "/Rotate 180"})
+    for (std::size_t at = bytes.find(turn); at != std::string::npos; at = bytes.find(turn, at))
+      bytes.replace(at, turn.size(), "/Rotate 0" + std::string(turn.size() - 9, ' '));
+  std::ofstream(copy, std::ios::binary) << bytes;
+  return true;
+}
 
 std::unique_ptr<tPrintScheduler> tPrintScheduler::Start(std::string& why) {
   if (::access(kScheduler, X_OK) != 0) {
@@ -154,10 +167,10 @@ bool tPrintScheduler::Command(const std::string& line) const {
 
 std::filesystem::path tPrintScheduler::AddQueue(const std::string& name, const std::string& options) {
   const std::filesystem::path pages = folder_ / "pages" / (name + ".pdf");
-  // A PDF queue: the document passes the print system's own PDF filter (page choice,
-  // copies) and is written to the file as it arrives.
+  // A PDF queue on A4 paper: the document passes the print system's own PDF filter
+  // (copies, fitting to the paper) and is written to the file as it arrives.
   Command("/usr/sbin/lpadmin -p '" + name + "' -E -v 'file://" + pages.string() +
-          "' -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd " + options);
+          "' -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd -o PageSize=A4 " + options);
   return pages;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A print system of the test's own: the machine's scheduler (cupsd) started on folders of
 // a temporary folder, listening on its own socket and a port of the loopback only, with
-// queues that keep each job's pages as a PDF file. No queue or setting of the machine is
+// A4 queues that keep each job's pages as a PDF file. No queue or setting of the machine is
 // touched; the process talks to this scheduler alone while the object lives, and it is
 // stopped when the object goes. Where the machine cannot run a scheduler, Start says why
 // in one line and the test skips.
@@ -23,6 +23,11 @@ struct tQueuedJob {
   std::string Queue, Title;
   bool Completed = false;
 };
+
+// Copies pages that arrived on a queue as they were laid out: a page laid out across the
+// paper arrives turned onto the queue's upright paper, a turn it carries as its rotation,
+// which the copy takes away so that the page reads as the same print to a file.
+bool CopyPagesAsLaidOut(const std::filesystem::path& arrived, const std::filesystem::path& copy);
 
 class tPrintScheduler {
 public:

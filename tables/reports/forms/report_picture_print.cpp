@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <string>
 
+#include "core/forms/printed_page.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"
@@ -14,14 +15,8 @@ void PrintPicture(QWidget* parent, const platform::Font& font, const tPictureDra
   // takes the screen's resolution, so that it holds the picture as the screen shows it
   // (at the printer's own, those few pixels are a hair and the texts stand on each other).
   QPrinter printer(QPrinter::ScreenResolution);
-  QPrintDialog dialog(&printer, parent);
-  dialog.setObjectName("PrintDialog1");
-  if (platform::ShowModal(dialog) != QDialog::Accepted) return;
   QPainter painter;
-  if (!painter.begin(&printer)) {
-    platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
-    return;
-  }
+  if (!BeginPrintedPage(printer, parent, painter)) return;
   const QRect page = painter.viewport();
   platform::PainterCanvas canvas(painter, page.width(), page.height());
   canvas.font = font;
@@ -33,5 +28,5 @@ void PrintPicture(QWidget* parent, const platform::Font& font, const tPictureDra
   canvas.TextOut(10, Hd + 10,
                  "This plot produced with Width " + std::to_string(Wd) + " and height " + std::to_string(Hd) +
                      "  text height is " + std::to_string(th));
-  painter.end();
+  EndPrinting(printer, painter);
 }
