@@ -275,6 +275,20 @@ public:
     stack_.pop_back();
     for (std::size_t k = from; k < messages_.log.size(); ++k)
       (messages_.log[k].isQuestion ? pressed.Asked : pressed.Said).push_back(messages_.log[k].text);
+    if (Refusing) {
+      // Nothing printed, and the refusal said once.
+      pressed.Files.clear();
+      EXPECT_EQ(std::ranges::count_if(pressed.Said,
+                                      [](const std::string& said) {
+                                        return said.find("did not take the page") != std::string::npos;
+                                      }),
+                static_cast<long>(pressed.Queued.size()))
+          << command << " said " << ::testing::PrintToString(pressed.Said);
+      EXPECT_EQ(pressed.Said.size(), pressed.Queued.size()) << command;
+      for (const auto& [arrived, file] : pressed.Queued) EXPECT_FALSE(std::filesystem::exists(arrived)) << command;
+      ++Commands;
+      return pressed;
+    }
     if (cups_ && !pressed.Queued.empty()) {
       // The pages the queues took, as they arrived, are the pages the walk reads.
       const std::vector<tQueuedJob> jobs = cups_->WaitForJobs(jobs_ + 1);
@@ -306,6 +320,7 @@ public:
         // A queue of its own for each print, so that no job's pages replace another's.
         const std::string queue = "Walk" + std::to_string(++queues_);
         top.Queued.push_back({cups_->AddQueue(queue), file});
+        if (Refusing) cups_->Reject(queue);
         printer->setOutputFormat(QPrinter::NativeFormat);
         printer->setPrinterName(QString::fromStdString(queue));
       } else {
@@ -344,6 +359,9 @@ public:
 
   // Sends every print to a queue of this print system from now on, when there is one.
   void UseQueues(tPrintScheduler* cups) { cups_ = cups; }
+  bool UsesQueues() const { return cups_ != nullptr; }
+  // Each queue refuses its print (the queue does not accept jobs).
+  bool Refusing = false;
 
 private:
   std::filesystem::path folder_;
@@ -417,6 +435,7 @@ TEST_F(PrintedPages, EveryPrintOfTheMenusPrintsReadablePagesOrSaysWhyNot) {
   const auto cups = PrintThroughQueues(walk);
   ScopedFormScript forms([&walk](QDialog& form) { walk.Shown(form); });
   int printed = 0, graphicWithGraphs = 0, graphPrints = 0, tablePrints = 0;
+  std::vector<std::string> queuedItems;
   for (const std::string& item : items) {
     QAction* action = window->Command(item.c_str());
     ASSERT_NE(action, nullptr) << item;
@@ -431,6 +450,7 @@ TEST_F(PrintedPages, EveryPrintOfTheMenusPrintsReadablePagesOrSaysWhyNot) {
       });
       const std::vector<tPrintedPage>& pages = pressed.Pages;
       printed += !pages.empty();
+      if (!flip && !pressed.Queued.empty()) queuedItems.push_back(item);
       for (const std::string& job : pressed.JobNames)
         EXPECT_TRUE(job.starts_with("CoilDemo.gem \u2014 ")) << pressed.Command << ": the job is named \"" << job << "\"";
       const bool withGraphs =
@@ -477,6 +497,18 @@ TEST_F(PrintedPages, EveryPrintOfTheMenusPrintsReadablePagesOrSaysWhyNot) {
   }
   EXPECT_GT(printed, 15);
   EXPECT_EQ(graphicWithGraphs, 1);
+  if (walk.UsesQueues()) {
+    // A queue that does not take the job: each print says so once and prints nothing.
+    walk.Refusing = true;
+    for (const std::string& item : queuedItems) {
+      tEitherAnswer answers;
+      walk.Run(item + " (the queue refusing)", window.get(), [&] {
+        platform::ScopedMessageRoute route(answers);
+        window->Command(item.c_str())->trigger();
+      });
+    }
+    walk.Refusing = false;
+  }
   EXPECT_GE(graphPrints, 3);
   EXPECT_EQ(tablePrints, 4) << "two items, each by both routes";
 
@@ -532,7 +564,12 @@ TEST_F(PrintedPages, EveryPrintOfTheAnalysisWindowPrintsReadablePagesOrSaysWhyNo
       [&](QDialog& zep, const std::string& item, QAction& action) {
         if (std::ranges::find(items, item) == items.end()) return;
         ++pressed;
-        walk.Run(item, &zep, [&action] { action.trigger(); });
+        const tPressed printed = walk.Run(item, &zep, [&action] { action.trigger(); });
+        if (!printed.Queued.empty()) {
+          walk.Refusing = true;
+          walk.Run(item + " (the queue refusing)", &zep, [&action] { action.trigger(); });
+          walk.Refusing = false;
+        }
       },
       [&walk](QDialog& form) { walk.Shown(form); });
   EXPECT_GE(pressed, 2);
