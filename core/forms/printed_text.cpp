@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "core/forms/printed_page.h"
 
@@ -155,7 +154,9 @@ bool PrintLaidOutText(QPrinter& printer, const tPrintedText& text) {
   const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
   printer.setPageOrientation(text.Orientation);
   const int pages = static_cast<int>(text.Pages.size());
-  if (!std::ranges::any_of(std::views::iota(1, pages + 1), [&](int page) { return PageWanted(printer, page); })) {
+  bool anyWanted = false;
+  for (int page = 1; page <= pages && !anyWanted; ++page) anyWanted = PageWanted(printer, page);
+  if (!anyWanted) {
     SayNoPageWanted(printer, pages);
     return false;
   }
