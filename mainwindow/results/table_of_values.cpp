@@ -28,7 +28,6 @@ void SayOnce(const std::string& text) {
   if (TableOfValues.Said.insert(text).second) platform::ShowMessage(text);
 }
 
-constexpr double kNotANumberCell = -33.0;
 constexpr double kNotComputedCell = -99.0;  // a cell that shows "N/A"
 constexpr int kLabelWidth = 20, kCellWidth = 10;
 
@@ -389,11 +388,12 @@ tZepRealDataArray TableDataArray() {
   for (int row = t.Entries(); row >= 1; --row) {
     for (std::size_t k = 0; k < columns.size(); ++k) {
       const std::string& cell = t.Cell(columns[k], row);
-      double value = kNotANumberCell;
-      // A value the solution did not compute stays one for the graphs.
-      if (TrimBlanks(cell) == "N/A") value = kNotComputedCell;
-      else if (!TextToReal(cell, value)) value = kNotANumberCell;
-      vector[k] = value;
+      // A blank cell (a column of a file that is not open), a value the solution did not
+      // compute and a text that is no number all hold no value: the graphs leave them out,
+      // the means pass them by and the exports write them as missing.
+      double value = 0.0;
+      const bool number = !TrimBlanks(cell).empty() && TrimBlanks(cell) != "N/A" && TextToReal(cell, value);
+      vector[k] = number ? value : kNotComputedCell;
     }
     array.StoreNextVector(vector);
   }

@@ -85,6 +85,7 @@ void NameTablePosition(int row);
 void EliminateTableDuplicates();
 
 // The table as a data array: one element per used column named by its heading, one
-// point per entry, oldest first; a cell that does not read as a number gives -33.
+// point per entry, oldest first; a blank cell, or one that does not read as a number,
+// holds the no-value mark (-99), as a value not computed does.
 // Empty (no elements) with fewer than two entries.
 tZepRealDataArray TableDataArray();

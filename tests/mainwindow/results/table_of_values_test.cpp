@@ -159,7 +159,7 @@ TEST_F(TableOfValuesTest, DuplicatesAreRemovedOldestFirstAndTheRestMoveUp) {
                                       "Table has 2 duplicates.", "There are no duplicates."}));
 }
 
-TEST_F(TableOfValuesTest, TheDataArrayHoldsEachUsedColumnOldestFirstWithEmptyCellsAsMinus33) {
+TEST_F(TableOfValuesTest, TheDataArrayHoldsEachUsedColumnOldestFirstWithEmptyCellsAsNoValue) {
   OpenFiles(1);
   SetColumn(1, {.Item = kCamberRight, .Name = "Camber"});
   SetColumn(2, {.Item = kCamberRight, .File = 4, .Name = "Camber"});
@@ -173,7 +173,7 @@ TEST_F(TableOfValuesTest, TheDataArrayHoldsEachUsedColumnOldestFirstWithEmptyCel
   ASSERT_EQ(array.GetNumberPoints(), 1);
   EXPECT_DOUBLE_EQ(array.GetVectorValue(0, 0), 1.0);
   EXPECT_DOUBLE_EQ(array.GetVectorValue(1, 0), 2.0);
-  EXPECT_DOUBLE_EQ(array.GetVectorValue(1, 1), -33.0);
+  EXPECT_DOUBLE_EQ(array.GetVectorValue(1, 1), -99.0);  // blank: no value, never a figure
   EXPECT_NE(array.GetVariableName(0), array.GetVariableName(1));
 }
 
