@@ -171,7 +171,7 @@ std::vector<bool> SkippedColumns(const tTableListing& listing) {
   return skipped;
 }
 
-// A row as a reader of delimited text takes it: one field a column, the heading with its
+// A field of a row as a reader of delimited text takes it: the heading with its
 // unit ("Ride (in)"), a figure bare, a cell without one "NaN", which the common readers
 // take as missing. Comma lines quote the texts only; blank-separated lines join the
 // words of a text by "_", so that every line holds as many fields as the heading.
