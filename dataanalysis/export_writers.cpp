@@ -142,11 +142,11 @@ void CreateTableLines(const tRealDataArray& data, const std::vector<tExportChann
   lines.push_back(header);
   ForEachPoint(data, range, progress, [&](const std::vector<double>& values) {
     std::string line;
-    for (const tExportChannel* c : selected) {
-      const double value = values[ElementOf(channels, c)];
+    for (std::size_t n = 0; n < selected.size(); ++n) {
+      const double value = values[ElementOf(channels, selected[n])];
+      if (n > 0) line += ' ';
       if (IsNoValue(value)) AppendMissing(line, kMissingShown, true);
       else AppendValue(line, value);
-      line += ' ';
     }
     lines.push_back(std::move(line));
   });
@@ -171,16 +171,18 @@ tWriteResult SaveTextExportFile(std::int32_t kind, std::string& fileName, const 
     return tWriteResult::NotWritten;
   }
   const std::vector<const tExportChannel*> selected = SelectedChannels(channels);
-  // The header has a field above each column of values: names joined by commas; each
-  // followed by a tabulator, as each value is; right-aligned over their columns where
-  // blanks separate, a name too long for its column kept apart from the one before.
+  // The header has a field above each column of values: names joined by commas or by
+  // tabulators, as the values are; right-aligned over their columns where blanks
+  // separate, a name too long for its column kept apart from the one before. One
+  // separator stands between two fields and none at a line's end, so every reader
+  // counts as many fields on every line as there are channels.
   std::string header;
   for (std::size_t n = 0; n < selected.size(); ++n) {
     const std::string name = HeaderName(selected[n]->OutName);
     if (kind == kExportComma) {
       header += (n > 0 ? "," : "") + name;
     } else if (kind == kExportTab) {
-      header += name + '\t';
+      header += (n > 0 ? "\t" : "") + name;
     } else {
       if (n > 0 && name.size() >= kHeaderWidth) header += ' ';
       header += RightPadded(name);
@@ -196,11 +198,10 @@ tWriteResult SaveTextExportFile(std::int32_t kind, std::string& fileName, const 
     line.clear();
     for (std::size_t n = 0; n < selected.size(); ++n) {
       const tExportChannel& c = *selected[n];
+      if (n > 0) line += separator;
       double written = 0.0;
       if (WrittenValue(c, values[ElementOf(channels, &c)], written)) AppendValue(line, written);
       else AppendMissing(line, kMissingInFiles, inColumns);
-      // The comma kind separates the values; the others follow each one with its separator.
-      if (kind != kExportComma || n + 1 < selected.size()) line += separator;
     }
     file.Line(line, "Data");
   });

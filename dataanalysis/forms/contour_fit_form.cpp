@@ -15,6 +15,7 @@
 #include "core/formatting.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
+#include "core/forms/printed_page.h"
 #include "core/small_dialogs.h"
 #include "core/text_routines.h"
 #include "dataanalysis/curve_fit.h"

@@ -102,7 +102,7 @@ TEST(DataExportTest, ACommaFileReadsBackAsScaledValuesUnderItsHeaderNames) {
   EXPECT_FALSE(e.OutputPending);
 }
 
-TEST(DataExportTest, BlankAndTabFilesFollowEachValueWithTheSeparatorUnderOneHeaderFieldAColumn) {
+TEST(DataExportTest, BlankAndTabFilesSeparateTheValuesUnderOneHeaderFieldAColumnWithNoneAtTheEnd) {
   struct tCase {
     int kind;
     const char* file;
@@ -110,12 +110,12 @@ TEST(DataExportTest, BlankAndTabFilesFollowEachValueWithTheSeparatorUnderOneHead
     std::string header, first;
   };
   // Blanks: each name right-aligned over its column, one too long for it kept apart from
-  // the name before; tabs: each name followed by one tabulator, as each value is.
+  // the name before; tabs: one tabulator between two names, as between two values.
   const tCase cases[] = {
       {kExportBlank, "lap.bsv", "Speed", std::string(11, ' ') + "AB" + std::string(8, ' ') + "SPEED",
-       "     0.00000      3.25000 "},
-      {kExportTab, "lap.txt", "Speed", "AB\tSPEED\t", "     0.00000\t     3.25000\t"},
-      {kExportBlank, "long.bsv", "Lateral speed", std::string(11, ' ') + "AB LATERAL_SPEED", "     0.00000      3.25000 "},
+       "     0.00000      3.25000"},
+      {kExportTab, "lap.txt", "Speed", "AB\tSPEED", "     0.00000\t     3.25000"},
+      {kExportBlank, "long.bsv", "Lateral speed", std::string(11, ' ') + "AB LATERAL_SPEED", "     0.00000      3.25000"},
   };
   for (const tCase& c : cases) {
     TempFolder folder;
@@ -266,8 +266,8 @@ TEST(DataExportTest, ATableListsTheRawValuesOfTheSelectedChannels) {
   e.EditCell(2, 3, "100");
   e.EditCell(3, 2, "");
   ASSERT_TRUE(e.WriteOutput());
-  EXPECT_EQ(e.TableLines, (std::vector<std::string>{"         TIME        SPEED", "     0.00000      3.25000 ",
-                                                    "     0.50000      4.25000 "}));
+  EXPECT_EQ(e.TableLines, (std::vector<std::string>{"         TIME        SPEED", "     0.00000      3.25000",
+                                                    "     0.50000      4.25000"}));
   EXPECT_FALSE(e.FileSaved);
 }
 

@@ -88,15 +88,15 @@ TEST(ExportNoValueTest, AValueNotComputedIsMissingInEveryKindWithOrWithoutTheFac
   // where blanks separate); zeros without a sign.
   const tTextKind texts[] = {
       {kExportBlank, "run.bsv",
-       {"         RIDE       CAMBER     ACKERMAN", "     0.00000      2.00000          NaN ",
-        "     0.00000      3.50000          NaN ", "     0.00000          NaN          NaN ",
-        "     2.00000          NaN          NaN "}},
+       {"         RIDE       CAMBER     ACKERMAN", "     0.00000      2.00000          NaN",
+        "     0.00000      3.50000          NaN", "     0.00000          NaN          NaN",
+        "     2.00000          NaN          NaN"}},
       {kExportComma, "run.csv",
        {"RIDE,CAMBER,ACKERMAN", "     0.00000,     2.00000,NaN", "     0.00000,     3.50000,NaN",
         "     0.00000,NaN,NaN", "     2.00000,NaN,NaN"}},
       {kExportTab, "run.txt",
-       {"RIDE\tCAMBER\tACKERMAN\t", "     0.00000\t     2.00000\tNaN\t", "     0.00000\t     3.50000\tNaN\t",
-        "     0.00000\tNaN\tNaN\t", "     2.00000\tNaN\tNaN\t"}},
+       {"RIDE\tCAMBER\tACKERMAN", "     0.00000\t     2.00000\tNaN", "     0.00000\t     3.50000\tNaN",
+        "     0.00000\tNaN\tNaN", "     2.00000\tNaN\tNaN"}},
   };
   for (const tTextKind& t : texts) {
     tDataExport e = Export(t.kind, folder.File(t.file));
@@ -119,10 +119,10 @@ TEST(ExportNoValueTest, AValueNotComputedIsMissingInEveryKindWithOrWithoutTheFac
   tDataExport table = Export(kExportTable, "");
   ASSERT_TRUE(table.WriteOutput());
   EXPECT_THAT(table.TableLines, testing::ElementsAre("         RIDE       CAMBER     ACKERMAN",
-                                                     "     0.00000      0.50000          N/A ",
-                                                     "     0.00000      1.25000          N/A ",
-                                                     "     0.00000          N/A          N/A ",
-                                                     "     2.00000          N/A          N/A "));
+                                                     "     0.00000      0.50000          N/A",
+                                                     "     0.00000      1.25000          N/A",
+                                                     "     0.00000          N/A          N/A",
+                                                     "     2.00000          N/A          N/A"));
 
   // The zero file: the raw values' mean and population deviation over the computed
   // positions only; a channel without one has neither.

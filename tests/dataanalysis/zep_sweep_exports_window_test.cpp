@@ -98,8 +98,6 @@ tReadBack ReadText(const std::string& file, char separator) {
   const std::vector<std::string> lines = Lines(ReadWholeFile(file));
   if (lines.empty()) return back;
   back.names = Fields(lines[0], separator);
-  // A tabulator after each field, as after each value: the last field of a line is empty.
-  if (separator == '\t' && !back.names.empty() && back.names.back().empty()) back.names.pop_back();
   const std::size_t headerFields = Fields(lines[0], separator).size();
   back.columns.assign(back.names.size(), {});
   for (std::size_t r = 1; r < lines.size(); ++r) {

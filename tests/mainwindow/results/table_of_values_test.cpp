@@ -2,6 +2,7 @@
 // newest entry on top and the oldest dropped from a full table, the text and comma
 // listings, duplicates, and the data array the table becomes.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,11 +113,26 @@ TEST_F(TableOfValuesTest, ListingsHaveHeadingsUnitsAndOneLinePerEntryInTheOrderA
   EXPECT_EQ(comma[2], "\"first" + std::string(15, ' ') + "\",\"1.000\",\"-1.000\"");
   for (const std::string& line : comma) EXPECT_TRUE(line.front() == '"' && line.back() == '"') << line;
 
+  // The saved files are for readers of delimited text: one heading line carrying the
+  // units, a field a column on every line, NaN where a cell holds no value.
   testing_support::TempFolder folder;
-  EXPECT_EQ(SaveTableText(folder.File("table.txt"), true, false), 4);
+  EXPECT_EQ(SaveTableText(folder.File("table.txt"), true, false), 3);
   const std::string saved = testing_support::ReadWholeFile(folder.File("table.txt"));
-  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 4);
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 3);
   EXPECT_EQ(saved.substr(saved.size() - 2), "\r\n");
+  const std::string number = std::to_string(MainWindowState.Display.TableNumber), title = "Table_#" + number;
+  EXPECT_EQ(saved.substr(0, saved.find('\r')), title + std::string(20 - title.size(), ' ') + "  Camber_(deg)  Ride_(in)");
+  EXPECT_EQ(SaveTableText(folder.File("table.csv"), true, true), 3);
+  const std::string csv = testing_support::ReadWholeFile(folder.File("table.csv"));
+  EXPECT_EQ(csv, "\"Table #" + number + "\",\"Camber (deg)\",\"Ride (in)\"\r\n\"first\",1.000,-1.000\r\n\"second\",2.000,1.000\r\n");
+  Store(1, {{kCamberRight, -99.0}, {0, 0.5}});
+  MainWindowState.Compute.PositionName = "third";
+  GEOcomputeTable();
+  EXPECT_EQ(SaveTableText(folder.File("missing.csv"), true, true), 4);
+  EXPECT_THAT(testing_support::ReadWholeFile(folder.File("missing.csv")), testing::EndsWith("\"third\",NaN,0.500\r\n"));
+  EXPECT_EQ(SaveTableText(folder.File("missing.txt"), true, false), 4);
+  EXPECT_THAT(testing_support::ReadWholeFile(folder.File("missing.txt")),
+              testing::EndsWith("third" + std::string(15, ' ') + "  NaN         0.500\r\n"));
 }
 
 TEST_F(TableOfValuesTest, UnitsFollowEachColumnsKindAndTheFilesUnits) {
@@ -159,7 +175,7 @@ TEST_F(TableOfValuesTest, DuplicatesAreRemovedOldestFirstAndTheRestMoveUp) {
                                       "Table has 2 duplicates.", "There are no duplicates."}));
 }
 
-TEST_F(TableOfValuesTest, TheDataArrayHoldsEachUsedColumnOldestFirstWithEmptyCellsAsMinus33) {
+TEST_F(TableOfValuesTest, TheDataArrayHoldsEachUsedColumnOldestFirstWithEmptyCellsAsNoValue) {
   OpenFiles(1);
   SetColumn(1, {.Item = kCamberRight, .Name = "Camber"});
   SetColumn(2, {.Item = kCamberRight, .File = 4, .Name = "Camber"});
@@ -173,7 +189,7 @@ TEST_F(TableOfValuesTest, TheDataArrayHoldsEachUsedColumnOldestFirstWithEmptyCel
   ASSERT_EQ(array.GetNumberPoints(), 1);
   EXPECT_DOUBLE_EQ(array.GetVectorValue(0, 0), 1.0);
   EXPECT_DOUBLE_EQ(array.GetVectorValue(1, 0), 2.0);
-  EXPECT_DOUBLE_EQ(array.GetVectorValue(1, 1), -33.0);
+  EXPECT_DOUBLE_EQ(array.GetVectorValue(1, 1), -99.0);  // blank: no value, never a figure
   EXPECT_NE(array.GetVariableName(0), array.GetVariableName(1));
 }
 
