@@ -192,8 +192,6 @@ tPrintedText LayOutText(const QPrinter& printer, const std::vector<std::string>&
 }
 
 bool PrintLaidOutText(QPrinter& printer, const tPrintedText& text) {
-  const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
-  printer.setPageOrientation(text.Orientation);
   const int pages = static_cast<int>(text.Pages.size());
   bool anyWanted = false;
   for (int page = 1; page <= pages && !anyWanted; ++page) anyWanted = PageWanted(printer, page);
@@ -201,6 +199,8 @@ bool PrintLaidOutText(QPrinter& printer, const tPrintedText& text) {
     SayNoPageWanted(printer, pages);
     return false;
   }
+  const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
+  printer.setPageOrientation(text.Orientation);
   QPainter painter;
   bool printed = BeginPrinting(printer, painter);
   if (printed) {
