@@ -146,3 +146,20 @@ TEST_F(MainWindowTest, TwoCopiesOnOneSettingsFileKeepEachOthersChoicesAndRecentF
   EXPECT_EQ(ini.ReadString("Geometry", "Filename2", ""), theirs);
   EXPECT_EQ(ini.ReadString("Geometry", "Filename3", ""), older);
 }
+
+// The run counter stops at its largest value: read at its largest, or written there by
+// another copy of the program while this one ran.
+TEST_F(MainWindowTest, TheRunCounterStopsAtItsLargestValue) {
+  const std::string largest = std::to_string(std::numeric_limits<std::int32_t>::max());
+  testing_support::WriteWholeFile(SettingsFile(), "[Constants]\nWelcome=0\nNumberRuns=" + largest + "\n");
+  ReadProgramSettings();
+  EXPECT_EQ(MainWindowSettings.NumberRuns, std::numeric_limits<std::int32_t>::max());
+  ASSERT_TRUE(WriteProgramSettings());
+  EXPECT_EQ(Ini(SettingsFile()).ReadString("Constants", "NumberRuns", ""), largest);
+
+  testing_support::WriteWholeFile(SettingsFile(), "[Constants]\nWelcome=0\nNumberRuns=5\n");
+  ReadProgramSettings();
+  ASSERT_TRUE(Ini(SettingsFile()).WriteString("Constants", "NumberRuns", largest));  // the other copy's exit
+  ASSERT_TRUE(WriteProgramSettings());
+  EXPECT_EQ(Ini(SettingsFile()).ReadString("Constants", "NumberRuns", ""), largest);
+}
