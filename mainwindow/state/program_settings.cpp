@@ -183,7 +183,7 @@ void ReadProgramSettings() {
     std::visit(tReader{field.key}, field.target);
     SettingsRead.Texts[field.key] = std::visit(tText{}, field.target);
   }
-  ++s.NumberRuns;
+  if (s.NumberRuns < std::numeric_limits<std::int32_t>::max()) ++s.NumberRuns;  // stops at its largest
   if (s.PermitProcessMouseEdit >= 1) s.ProcessMouse = false;
   // A limit that holds no input but straight ahead is no limit the program measures.
   tSteerLimitOption& steerLimit = ProgramOptions.SteerLimitOption;
