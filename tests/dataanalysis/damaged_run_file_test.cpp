@@ -1,6 +1,7 @@
 // Copies of the demonstration run (samples/DemoRoadCourseRun.VMD) damaged where the reader
-// takes the file's word: statistics records that disagree with the pages. The statistics
-// the run opens with are those of its pages.
+// takes the file's word: statistics records that disagree with the pages, and a time
+// between points that places no lap. The statistics the run opens with are those of its
+// pages; laps the time between points cannot place are dropped and said.
 
 #include <gmock/gmock.h>
 
@@ -22,10 +23,11 @@ namespace ch = map_channel;
 namespace {
 
 const std::string kRunFile = std::string(ZARIRIZ_SAMPLES_SOURCE) + "/DemoRoadCourseRun.VMD";
-// Where the heading keeps them: after the times, the names and the rescale factors, the
-// statistics (minima, their points, maxima, their points, ...).
-constexpr std::size_t kMinimumValues = 6, kMinimumPoints = 7, kMaximumValues = 8,
+// Where the heading keeps them: the times record, then after the names and the rescale
+// factors the statistics (minima, their points, maxima, their points, ...).
+constexpr std::size_t kTimesRecord = 1, kMinimumValues = 6, kMinimumPoints = 7, kMaximumValues = 8,
                       kMaximumPoints = 9, kSums = 11, kCounts = 13;
+constexpr int kTimeInterval = 2;
 
 struct tEntry {
   std::size_t record;
@@ -111,6 +113,42 @@ TEST_F(DamagedRunFileTest, StatisticsThatDisagreeWithThePagesAreWorkedOutFromThe
     SetRangeForAllFiles();
     EXPECT_EQ(messages->Questions(), asked);
   }
+}
+
+// The sample's points lie 0.1 s apart, its laps last 63 to 80 s.
+TEST_F(DamagedRunFileTest, LapsThatTheTimeBetweenPointsCannotPlaceAreDroppedAndSaid) {
+  const struct {
+    double interval;
+    std::int32_t kept;
+    std::string said;  // after "opens without "
+  } cases[] = {
+      {100.0, 0, "its laps: its time between points (100 s) places no lap."},
+      {1e300, 0, "its laps: its time between points (1e+300 s) places no lap."},
+      {0.0, 0, "its laps: its time between points (0 s) places no lap."},
+      {std::nan(""), 0, "its laps: its time between points (nan s) places no lap."},
+      {70.0, 1, "laps 2 to 6: its time between points (70 s) is longer than lap 2 (63.45 s)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    const std::string name = Copy("interval.VMD", Damaged(sample, {{kTimesRecord, kTimeInterval, c.interval}}));
+    tLoggedFile run({"x"}, {});
+    messages->log.clear();
+    ASSERT_TRUE(ReadVemofile(name, run.data));
+    EXPECT_THAT(messages->Messages(), ElementsAre("The data file \"" + name + "\" opens without " + c.said));
+    tLapTimeTable times{};
+    std::int32_t count = -1;
+    run.data.GetLapTimes(times, count);
+    EXPECT_EQ(count, c.kept);
+  }
+  // The sound sample keeps its six laps without a word.
+  tLoggedFile run({"x"}, {});
+  messages->log.clear();
+  ASSERT_TRUE(ReadVemofile(kRunFile, run.data));
+  EXPECT_TRUE(messages->log.empty());
+  tLapTimeTable times{};
+  std::int32_t count = -1;
+  run.data.GetLapTimes(times, count);
+  EXPECT_EQ(count, 6);
 }
 
 }  // namespace
