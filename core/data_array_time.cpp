@@ -104,6 +104,11 @@ tDroppedLaps tRealDataArray::DropUnplacedLaps() {
     const std::string lap = "lap " + std::to_string(k);
     if (!std::isfinite(time)) dropped.Why = NotANumber("the time of " + lap, time);
     else if (!(time > 0.0)) dropped.Why = lap + " lasts " + SecondsText(time);
+    // A lap within one step between points has no point of its own: nor has any after it.
+    else if (time < dt)
+      dropped.Why = k == 1 ? "its time between points (" + SecondsText(dt) + ") places no lap"
+                           : "its time between points (" + SecondsText(dt) + ") is longer than " + lap + " (" +
+                                 SecondsText(time) + ")";
     else if (!std::isfinite(end)) dropped.Why = NotANumber("the end of " + lap, end);
     else if (k > 1 && !(end > ends[static_cast<std::size_t>(k - 1)]))
       dropped.Why = lap + " ends at " + SecondsText(end) + ", not after lap " + std::to_string(k - 1) + " (at " +

@@ -151,8 +151,9 @@ public:
       }
       a.Number_Lap_Times = laps_;
     }
+    if (statistics_) StartStatistics(a);
     if (!SetPages(a)) return false;
-    if (statistics_) FollowIncreasingValues(a);
+    if (statistics_) FinishStatistics(a);
     dropped_ = a.DropUnplacedLaps();
     a.FileName.clear();
     out = std::move(a);
@@ -286,37 +287,134 @@ private:
       const std::int32_t first = std::max(a.FirstPoint, k * pointsPerPage);
       const std::int32_t last = std::min(a.NumberPoints, (k + 1) * pointsPerPage - 1);
       for (std::int32_t p = first; p <= last; ++p) a.AppendToBlockExtremes(p);
+      if (statistics_ && first <= last) CountPoints(a, first, last);
     }
     return true;
   }
 
-  // What the statistics follow besides the file's values: where each element last failed
-  // to increase, so that searches by value know which channels they may bisect.
-  static void FollowIncreasingValues(tZepRealDataArray& a) {
+  // The statistics as the pages give them. The file's own records are a cache the writer
+  // kept; a damaged one (extremes of 1e300, a minimum at a point the file does not hold)
+  // would scale a band to nothing or read a value that is not stored, so every figure is
+  // worked out again from the points, in their order, as the array keeps it when the
+  // points arrive one by one: each page as it arrives, while it is at hand. Only the
+  // file's missing values stand: they say which values count.
+  void StartStatistics(tZepRealDataArray& a) {
     tMinMaxInfo& info = *a.pMinMaxInfo;
-    if (a.FirstPoint < 0) return;
+    for (std::int32_t k = 0; k <= a.VectorLength; ++k) {
+      const double missing = info.pMissingValue[static_cast<std::size_t>(k)];
+      a.ResetMinMaxInfo(k);
+      info.pMissingValue[static_cast<std::size_t>(k)] = missing;
+    }
+    increasing_ = decreasing_ = true;
+    increasingPoint_ = -1;
+  }
+
+  // Points first to last, which lie one after the other in one page.
+  void CountPoints(tZepRealDataArray& a, std::int32_t first, std::int32_t last) {
+    tMinMaxInfo& info = *a.pMinMaxInfo;
     const auto elements = static_cast<std::size_t>(a.VectorLength + 1);
-    // Point by point, as the points lie in their pages.
-    std::vector<char> started(elements, 0);
-    std::vector<double> previous(elements, -99.0);
-    std::vector<std::int32_t> failed(elements, -1);
-    const double* missing = info.pMissingValue.data();
-    for (std::int32_t p = a.FirstPoint; p <= a.NumberPoints; ++p) {
-      const double* slot = a.PointSlot(p);
-      for (std::size_t k = 0; k < elements; ++k) {
-        const double v = slot[k];
-        if (v == missing[k]) continue;
-        if (started[k] && !(v > previous[k])) failed[k] = p;
-        started[k] = 1;
-        previous[k] = v;
+    // Element 0's flags follow every value of it, counted or not.
+    const double* slot = a.PointSlot(first);
+    if (first == a.FirstPoint) previousZero_ = slot[0];
+    for (std::int32_t p = first; p <= last; ++p, slot += elements) {
+      const double v = slot[0];
+      if (p > a.FirstPoint) {
+        if (!(v > previousZero_)) {
+          increasing_ = false;
+          increasingPoint_ = p;
+        }
+        if (v >= previousZero_) decreasing_ = false;
+      }
+      previousZero_ = v;
+    }
+    // An element that has counted no value yet starts at its first counted value.
+    std::size_t ready[kLargestVectorLength + 1];
+    std::size_t readyCount = 0;
+    for (std::size_t k = 0; k < elements; ++k) {
+      if (info.pCountValidValues[k] > 0) {
+        ready[readyCount++] = k;
+        continue;
+      }
+      for (std::int32_t p = first; p <= last; ++p) {
+        const double v = a.PointSlot(p)[k];
+        if (v == info.pMissingValue[k]) continue;
+        a.StartElement(static_cast<std::int32_t>(k), p, v);
+        if (p < last) CountElements<1>(info, elements, &k, p + 1, last, a.PointSlot(p + 1));
+        break;
       }
     }
-    info.pIncreasingPoint = failed;
-    info.pPreviousValue = previous;
-    // Element 0's flag comes from the file; its point agrees with it.
-    if (info.IncreasingValues) info.pIncreasingPoint[0] = -1;
-    else if (info.pIncreasingPoint[0] < 0) info.pIncreasingPoint[0] = a.FirstPoint;
-    info.IncreasingPoint = info.pIncreasingPoint[0];
+    // The others element by element down the page, two side by side, their figures held at hand.
+    const double* start = a.PointSlot(first);
+    std::size_t r = 0;
+    for (; r + 1 < readyCount; r += 2) CountElements<2>(info, elements, ready + r, first, last, start);
+    if (r < readyCount) CountElements<1>(info, elements, ready + r, first, last, start);
+  }
+
+  // The N elements `which`, each of which has counted a value, over points first to last
+  // from `slot` on: the same steps as the array takes for each point it is given.
+  template <std::size_t N>
+  static void CountElements(tMinMaxInfo& info, std::size_t stride, const std::size_t* which, std::int32_t first,
+                            std::int32_t last, const double* slot) {
+    double missing[N], minimum[N], maximum[N], sum[N], sumSq[N], previous[N];
+    std::int32_t minimumPoint[N], maximumPoint[N], count[N], failed[N];
+    for (std::size_t j = 0; j < N; ++j) {
+      const std::size_t k = which[j];
+      missing[j] = info.pMissingValue[k];
+      minimum[j] = info.pMinimumValue[k];
+      maximum[j] = info.pMaximumValue[k];
+      sum[j] = info.pSumValidValues[k];
+      sumSq[j] = info.pSumSqValidValues[k];
+      previous[j] = info.pPreviousValue[k];
+      minimumPoint[j] = info.pMinimumPoint[k];
+      maximumPoint[j] = info.pMaximumPoint[k];
+      count[j] = info.pCountValidValues[k];
+      failed[j] = info.pIncreasingPoint[k];
+    }
+    std::size_t at[N];
+    for (std::size_t j = 0; j < N; ++j) at[j] = which[j];
+    for (std::int32_t p = first; p <= last; ++p, slot += stride) {
+      for (std::size_t j = 0; j < N; ++j) {
+        const double v = slot[at[j]];
+        if (v == missing[j]) continue;
+        if (!(v >= minimum[j])) {
+          minimum[j] = v;
+          minimumPoint[j] = p;
+        }
+        if (v > maximum[j]) {
+          maximum[j] = v;
+          maximumPoint[j] = p;
+        }
+        sum[j] += v;
+        sumSq[j] += v * v;
+        count[j] += 1;
+        failed[j] = v > previous[j] ? failed[j] : p;
+        previous[j] = v;
+      }
+    }
+    for (std::size_t j = 0; j < N; ++j) {
+      const std::size_t k = which[j];
+      info.pMinimumValue[k] = minimum[j];
+      info.pMaximumValue[k] = maximum[j];
+      info.pSumValidValues[k] = sum[j];
+      info.pSumSqValidValues[k] = sumSq[j];
+      info.pPreviousValue[k] = previous[j];
+      info.pMinimumPoint[k] = minimumPoint[j];
+      info.pMaximumPoint[k] = maximumPoint[j];
+      info.pCountValidValues[k] = count[j];
+      info.pIncreasingPoint[k] = failed[j];
+    }
+  }
+
+  void FinishStatistics(tZepRealDataArray& a) const {
+    tMinMaxInfo& info = *a.pMinMaxInfo;
+    if (a.FirstPoint < 0) return;
+    info.IncreasingValues = increasing_;
+    info.DecreasingValues = decreasing_;
+    info.Previous_Value = previousZero_;
+    info.IncreasingPoint = increasingPoint_;
+    // Element 0's point is the later of where its counted values and where any of its
+    // values last failed to rise.
+    info.pIncreasingPoint[0] = std::max(info.pIncreasingPoint[0], increasingPoint_);
   }
 
   tRecordSource& source_;
@@ -326,6 +424,10 @@ private:
   std::vector<std::string> names_;
   std::int32_t vectorLength_ = 0, pageSize_ = 0, maximumLink_ = 0, pages_ = 0, laps_ = 0;
   bool statistics_ = false;
+  // Element 0's flags while the pages arrive.
+  bool increasing_ = true, decreasing_ = true;
+  std::int32_t increasingPoint_ = -1;
+  double previousZero_ = 0.0;
   std::size_t pageRecords_ = 1;
   tDroppedLaps dropped_;
 };

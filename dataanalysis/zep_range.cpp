@@ -207,9 +207,14 @@ void SetRangeForAllFiles() {
   tZepRealDataArray* feature = st.Files.Feature();
   if (!feature) return;
   const bool full = WholeFeatureFileInView(*feature);
-  if (full && r.XaxisVar == 0 && !feature->GetIncreasing(0)) {
-    const double minimum = feature->GetVectorValue(feature->GetMinimumPoint(0), 0);
-    const double maximum = feature->GetVectorValue(feature->GetMaximumPoint(0), 0);
+  // The range offered is the values of the points where element 0 is least and greatest;
+  // with no such point stored there is no range to offer.
+  const std::int32_t least = feature->GetMinimumPoint(0), greatest = feature->GetMaximumPoint(0);
+  const auto stored = [&](std::int32_t p) { return p >= feature->GetFirstPoint() && p <= feature->GetNumberPoints(); };
+  if (full && r.XaxisVar == 0 && !feature->GetIncreasing(0) && feature->GetFirstPoint() >= 0 && stored(least) &&
+      stored(greatest)) {
+    const double minimum = feature->GetVectorValue(least, 0);
+    const double maximum = feature->GetVectorValue(greatest, 0);
     r.ExplicitXaxis = true;
     if (platform::AskYesNo(platform::Lines({"This variable is not all increasing. The range is:",
                                              "Xaxis_Minimum" + RealToText10(minimum),

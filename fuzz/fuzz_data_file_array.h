@@ -15,6 +15,7 @@ inline tZepRealDataArray MakeFuzzDataFileArray() {
   array.SetDataNames("fuzz.dat", "Seed array", "generator", "");
   array.NameVariable(0, "Time");
   array.NameVariable(1, "Speed");
+  array.SetTimeInterval(0.01);  // as its time channel runs: each lap holds its 25 points
   for (int p = 0; p < 50; ++p) array.StoreNextVector(std::vector<double>{0.01 * p, 30.0 + p, p % 7 - 3.0, -99.0});
   array.pLap_Times = std::make_shared<tLapTimeTable>();
   array.pCumulative_Times = std::make_shared<tLapTimeTable>();

@@ -1,6 +1,7 @@
 // Data files of any content opened in the analysis window: a refused file leaves the
-// array as it was; an accepted one holds every point it claims, and what the writer makes
-// of it reads back to the same bytes.
+// array as it was; an accepted one holds every point it claims, keeps the statistics its
+// points give, whatever its statistics records said, and what the writer makes of it
+// reads back to the same bytes.
 
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/data_file_reader.h"
+#include "fuzz/fuzz_data_statistics.h"
 #include "fuzz/fuzz_reader_support.h"
 
 namespace {
@@ -34,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (array.GetFirstPoint() >= 0)
     for (std::int32_t p = array.GetFirstPoint(); p <= array.GetNumberPoints(); ++p)
       if (!array.GetVector(p, vector)) std::abort();
+  fuzz_data::CheckStatisticsAgainstPoints(array);
   const std::string path = FuzzWorkFile("output.VMD");
   const std::vector<std::uint8_t> first = Written(array, path);
   tZepRealDataArray again;

@@ -4,13 +4,15 @@
 // fastest, the next fastest, the in lap, one beyond), stepped with Next and Prev lap under
 // each overlap, the cursor moved through each lap, and the window painted after each.
 // Whatever the lap table holds, no range ends before it starts and the cursor stays in it,
-// after every step.
+// after every step; whatever its statistics records held, the run opened keeps the
+// statistics its points give.
 
 #include <algorithm>
 
 #include "dataanalysis/zep_commands.h"
 #include "dataanalysis/zep_laps.h"
 #include "dataanalysis/zep_range.h"
+#include "fuzz/fuzz_data_statistics.h"
 #include "fuzz/fuzz_zep_window.h"
 
 namespace {
@@ -39,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz_zep::StartFromScratch(FuzzWorkFile("zaririz.INI"));
   fuzz_zep::StartWindow({&shown});
   if (OpenVemofile(input)) {
+    fuzz_data::CheckStatisticsAgainstPoints(AnalysisState.Files.DataFiles[AnalysisState.Files.FileCount]);
     fuzz_zep::CheckRange();
     SelectFeatureFile(2);
     fuzz_zep::CheckRange();

@@ -17,7 +17,9 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 // The settings hold some 150 keys and fifteen recent-file lists of nine names, a few
 // tens of kilobytes: 1 MB or 10,000 lines is beyond any. A larger file is damaged; it is
-// neither read (its keys give their defaults) nor written over.
+// neither read (its keys give their defaults) nor written over. A write that would take a
+// file past the bound is not made either: the file keeps what it held and every later
+// start still reads it.
 constexpr std::uint64_t kLargestSettingsFile = 1 << 20;
 constexpr std::size_t kMostSettingsLines = 10000;
 // As core/text_file.h has it (this layer reads no text files through it).
@@ -243,6 +245,10 @@ bool IniFile::WriteStrings(std::span<const IniEntry> entries) const {
   for (const IniEntry& entry : entries) Put(text, entry.Section, entry.Key, entry.Value);
   std::string bytes(text.byteOrderMark ? kByteOrderMark : "");
   for (const auto& line : text.lines) bytes += line + text.lineEnd;
+  if (bytes.size() > kLargestSettingsFile || text.lines.size() > kMostSettingsLines) {
+    errno = EFBIG;
+    return false;
+  }
   return ReplaceFileContents(path_, bytes, /*durable=*/false);
 }
 
@@ -260,6 +266,11 @@ std::vector<std::pair<std::string, std::string>> IniFile::ReadSection(std::strin
     if (inSection && SplitEntry(line, key, value)) entries.emplace_back(std::string(key), std::string(value));
   }
   return entries;
+}
+
+std::string IniFile::BoundText() {
+  return std::to_string(kLargestSettingsFile >> 20) + " MB or " + std::to_string(kMostSettingsLines / 1000) +
+         ",000 lines";
 }
 
 std::string IniFile::Refusal() const {

@@ -8,7 +8,7 @@
 // written back as it stood. The new file replaces the old in one rename, so a failed
 // write leaves the old one whole, and a file that exists but cannot be read is never
 // overwritten. A file beyond the settings file's bound (1 MB, 10,000 lines) is neither
-// read nor written; a UTF-8 byte-order mark before the first section is skipped when
+// read nor written, and no write takes a file past it; a UTF-8 byte-order mark before the first section is skipped when
 // reading and kept when writing.
 
 #include <cstdint>
@@ -44,7 +44,8 @@ public:
   // a section or key that would break the file's lines is refused.
   bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
   // Stores every entry in one replacement of the file: all of them, or (false, errno
-  // telling why where the system said so) none.
+  // telling why where the system said so) none. A file the entries would take past the
+  // bound is left as it was (errno EFBIG).
   bool WriteStrings(std::span<const IniEntry> entries) const;
   bool WriteInteger(std::string_view section, std::string_view key, std::int32_t value) const;
   bool WriteBool(std::string_view section, std::string_view key, bool value) const;  // "1" or "0"
@@ -52,6 +53,8 @@ public:
   // Why the file is neither read nor written, in one message naming it and its bound;
   // "" when it is within the bound (or missing).
   std::string Refusal() const;
+  // The bound as the messages give it: "1 MB or 10,000 lines".
+  static std::string BoundText();
 
 private:
   std::string path_;

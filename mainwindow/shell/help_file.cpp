@@ -1,5 +1,6 @@
 #include "mainwindow/shell/help_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,8 +40,9 @@ struct tScan {
   std::string Problem;
 };
 
-tScan Damaged(const std::string& what, std::size_t lineNumber) {
-  return {tHelpStatus::FileDamaged, what + " (line " + std::to_string(lineNumber) + ")"};
+// A fault of the whole file names no line.
+tScan Damaged(const std::string& what, std::size_t lineNumber = 0) {
+  return {tHelpStatus::FileDamaged, lineNumber == 0 ? what : what + " (line " + std::to_string(lineNumber) + ")"};
 }
 
 // Reads the file once and checks every line; each line of a topic that `wanted` asks for
@@ -54,15 +56,18 @@ tScan ScanHelpFile(const std::string& fileName, const std::function<bool(std::st
   std::ifstream file(fileName, std::ios::binary);
   if (error || !file) return {};
   if (size > kLargestHelpFile)
-    return Damaged("it is larger than " + BoundText(kLargestHelpFile) + ", the most a help file holds", 1);
+    return Damaged("it is larger than " + BoundText(kLargestHelpFile) + ", the most a help file holds");
   std::string text(static_cast<std::size_t>(size), '\0');
   file.read(text.data(), static_cast<std::streamsize>(text.size()));
   text.resize(static_cast<std::size_t>(file.gcount()));
   std::string_view rest = text;
   // As some editors save it: the mark is not part of the first line.
   if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
-  if (rest.find('\0') != std::string_view::npos) return Damaged("the file is not a text file", 1);
-  if (rest.empty()) return Damaged("the file is empty", 1);
+  if (const auto nul = rest.find('\0'); nul != std::string_view::npos) {
+    const auto before = rest.substr(0, nul);
+    return Damaged("the file is not a text file", 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')));
+  }
+  if (rest.empty()) return Damaged("the file is empty");
 
   std::size_t lineNumber = 0;
   std::string_view topic;

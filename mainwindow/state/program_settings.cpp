@@ -1,9 +1,11 @@
 #include "mainwindow/state/program_settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <variant>
 #include <vector>
@@ -151,12 +153,19 @@ std::string RunCounterText(const std::map<std::string, std::string>& now) {
   const std::int32_t atStart = IntegerOf(read->second, count);
   const auto held = now.find(UpperCaseText(kRunCounter));
   const std::int32_t inFile = held == now.end() ? atStart : IntegerOf(held->second, atStart);
-  return std::to_string(inFile + (count - atStart));
+  // Counted wide: a count at its largest stays there.
+  const std::int64_t total = std::int64_t{inFile} + (std::int64_t{count} - atStart);
+  return std::to_string(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
 }
 
 void SayNotSaved(const std::string& path, int error) {
+  // A file this run's settings would take past its bound is kept readable as it stands.
+  const std::string why = error == EFBIG ? "they would take it past " + platform::IniFile::BoundText() +
+                                               ", the most a settings file holds"
+                                         : std::string(std::strerror(error));
   platform::ShowMessage(platform::Lines({"The settings of this run could not be saved in the settings file \"" + path +
-                                             "\": " + std::strerror(error) + ".",
+                                             "\": " + why + ".",
                                          "The next start takes the settings that file holds now."}),
                         platform::MessageKind::Error);
 }
@@ -174,7 +183,7 @@ void ReadProgramSettings() {
     std::visit(tReader{field.key}, field.target);
     SettingsRead.Texts[field.key] = std::visit(tText{}, field.target);
   }
-  ++s.NumberRuns;
+  if (s.NumberRuns < std::numeric_limits<std::int32_t>::max()) ++s.NumberRuns;  // stops at its largest
   if (s.PermitProcessMouseEdit >= 1) s.ProcessMouse = false;
   // A limit that holds no input but straight ahead is no limit the program measures.
   tSteerLimitOption& steerLimit = ProgramOptions.SteerLimitOption;

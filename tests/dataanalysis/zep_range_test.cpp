@@ -165,6 +165,17 @@ TEST_F(ZepRangeTest, ADistanceThatTurnsBackIsAskedAboutByTheCommandsThatChooseIt
   const std::size_t asked = messages->Questions().size();
   CheckBaseIncreasing();
   EXPECT_EQ(messages->Questions().size(), asked);
+
+  // A distance that holds no value at all (every point its missing value) has no least or
+  // greatest point: no range is offered, and no value of a point not stored is taken.
+  auto missing = Logged({"Distance", "SPEED"}, 200, [](int k, int) { return k == 0 ? -99.0 : 60.0; });
+  Start({missing.get()});
+  AnalysisState.Plot.GraphBy = AnalysisState.Range.XaxisVar = 0;
+  AnalysisState.Range.ExplicitXaxis = false;
+  messages->log.clear();
+  SetRangeForAllFiles();
+  EXPECT_TRUE(messages->log.empty());
+  EXPECT_FALSE(AnalysisState.Range.ExplicitXaxis);
 }
 
 TEST_F(ZepRangeTest, DistanceIsTheRunningSumOfTheSpeed) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -77,13 +78,14 @@ TEST_F(HelpFileTest, AMissingOrDamagedFileIsSaidWithItsName) {
   struct tCase {
     std::string contents, problem;
   } const cases[] = {
-      {"", "the file is empty (line 1)"},
+      {"", "the file is empty"},
       {"Some other file\n[1801]\nx\n", "its first line is not \"ZarIriz help file\" (line 1)"},
       {"ZarIriz help file\nstray text\n[1801]\nx\n", "text before the first topic (line 2)"},
       {"ZarIriz help file\n[1801]\nx\n[1802\ny\n", "a topic key line that does not read (line 4)"},
       {"ZarIriz help file\n[1801]\nx\n[]\n", "a topic key line that does not read (line 4)"},
       {"ZarIriz help file\n[12345678901234]\nx\n", "a topic key line that does not read (line 2)"},
-      {std::string("ZarIriz help file\n[1801]\nx\0y\n", 29), "the file is not a text file (line 1)"},
+      {std::string("ZarIriz help file\n[1801]\nx\0y\n", 29), "the file is not a text file (line 3)"},
+      {std::string("\xEF\xBB\xBFZarIriz\0help file\n", 21), "the file is not a text file (line 1)"},
   };
   for (const tCase& c : cases) {
     // The topic asked for is whole, yet a damaged file shows nothing.
@@ -93,6 +95,12 @@ TEST_F(HelpFileTest, AMissingOrDamagedFileIsSaidWithItsName) {
     EXPECT_EQ(HelpProblemText(damaged, file, "1801"),
               "The Help file \"" + file + "\" is damaged: " + c.problem + "\nHelp topic 1801 can not be shown.");
   }
+  // A file too large to be ours is refused whole, at no line.
+  WriteWholeFile(file, kSample);
+  std::filesystem::resize_file(file, (8u << 20) + 1);
+  const tHelpTopic large = ReadHelpTopic(file, "1801");
+  EXPECT_EQ(large.Status, tHelpStatus::FileDamaged);
+  EXPECT_EQ(large.Problem, "it is larger than 8 MB, the most a help file holds");
 }
 
 TEST_F(HelpFileTest, TheHelpFileIsFoundBesideTheProgramElseBesideTheSettings) {

@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, AHelpFileThatCannotShowTheTopicIsSaidOnceNamingTopicAndFi
     std::string said;
   } const cases[] = {
       {nullptr, "Can not find Help file \"" + file + "\"" + notShown},
-      {"", "The Help file \"" + file + "\" is damaged: the file is empty (line 1)" + notShown},
+      {"", "The Help file \"" + file + "\" is damaged: the file is empty" + notShown},
       {"ZarIriz help file\nnot a topic\n",
        "The Help file \"" + file + "\" is damaged: text before the first topic (line 2)" + notShown},
       {"ZarIriz help file\n[1802]\nRequirements\n", "1801 not found in " + file},

@@ -146,3 +146,53 @@ TEST_F(MainWindowTest, TwoCopiesOnOneSettingsFileKeepEachOthersChoicesAndRecentF
   EXPECT_EQ(ini.ReadString("Geometry", "Filename2", ""), theirs);
   EXPECT_EQ(ini.ReadString("Geometry", "Filename3", ""), older);
 }
+
+// The run counter stops at its largest value: read at its largest, or written there by
+// another copy of the program while this one ran.
+TEST_F(MainWindowTest, TheRunCounterStopsAtItsLargestValue) {
+  const std::string largest = std::to_string(std::numeric_limits<std::int32_t>::max());
+  testing_support::WriteWholeFile(SettingsFile(), "[Constants]\nWelcome=0\nNumberRuns=" + largest + "\n");
+  ReadProgramSettings();
+  EXPECT_EQ(MainWindowSettings.NumberRuns, std::numeric_limits<std::int32_t>::max());
+  ASSERT_TRUE(WriteProgramSettings());
+  EXPECT_EQ(Ini(SettingsFile()).ReadString("Constants", "NumberRuns", ""), largest);
+
+  testing_support::WriteWholeFile(SettingsFile(), "[Constants]\nWelcome=0\nNumberRuns=5\n");
+  ReadProgramSettings();
+  ASSERT_TRUE(Ini(SettingsFile()).WriteString("Constants", "NumberRuns", largest));  // the other copy's exit
+  ASSERT_TRUE(WriteProgramSettings());
+  EXPECT_EQ(Ini(SettingsFile()).ReadString("Constants", "NumberRuns", ""), largest);
+}
+
+// A settings file at its bound, in bytes or in lines: the exit that would take it past the
+// bound is not made and is said once, naming the file; the file stays as it was and the
+// next start still reads the user's settings from it.
+TEST_F(MainWindowTest, AnExitThatWouldTakeTheSettingsFilePastItsBoundKeepsItReadable) {
+  const std::string head = "[Constants]\nWelcome=0\nFract=20\nNumberRuns=7\n";
+  std::string atBytes = head + "Notes=";
+  atBytes += std::string((1 << 20) - atBytes.size() - 1, 'x') + "\n";
+  std::string atLines = head;
+  while (std::count(atLines.begin(), atLines.end(), '\n') < 10000) atLines += ";\n";
+  for (const std::string& atStart : {atBytes, atLines}) {
+    ASSERT_TRUE(atStart.size() == (1u << 20) || std::count(atStart.begin(), atStart.end(), '\n') == 10000);
+    testing_support::WriteWholeFile(SettingsFile(), atStart);
+    auto window = StartWindow();
+    EXPECT_EQ(ProgramOptions.SystemFraction, 20) << "read at the bound";
+    Run(*window, "UtilityUnitsNumericDecimal5menu");  // a choice of this run
+    messages->log.clear();
+    Run(*window, "FilesExitMenu");
+    EXPECT_TRUE(MainWindowState.ExitDone);
+    ASSERT_EQ(messages->Messages().size(), 1u);
+    EXPECT_EQ(messages->Messages()[0].find("The settings of this run could not be saved in the settings file \"" +
+                                           SettingsFile() + "\": they would take it past 1 MB or 10,000 lines"),
+              0u)
+        << messages->Messages()[0];
+    EXPECT_EQ(testing_support::ReadWholeFile(SettingsFile()), atStart);
+    window.reset();
+    messages->log.clear();
+    ReadProgramSettings();
+    EXPECT_TRUE(messages->log.empty()) << "the next start reads it without a word";
+    EXPECT_EQ(ProgramOptions.SystemFraction, 20);
+    EXPECT_EQ(MainWindowSettings.NumberRuns, 8);
+  }
+}
