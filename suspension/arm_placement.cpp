@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 #include <utility>
@@ -42,10 +43,12 @@ const char* SideName(tSide side) { return Right(side) ? "Right" : "Left"; }
 
 // Turns `moved` about the axis to meet the target; on failure the member's lines. The
 // texts are built only on failure or for a traced message.
-void RotateOnto(tPlacementRun& run, const tPivotAxis& axis, const tRotateTarget& target, t3Dpart& moved,
+bool RotateOnto(tPlacementRun& run, const tPivotAxis& axis, const tRotateTarget& target, t3Dpart& moved,
                 const tLazyText& label, const char* failure, const char* prefix) {
   std::string miss;
-  if (AttachRotatePart(axis, target, moved, label, miss)) run.Failed(failure, prefix, miss);
+  if (!AttachRotatePart(axis, target, moved, label, miss)) return false;
+  run.Failed(moved, failure, prefix, miss);
+  return true;
 }
 
 void PlaceTruckArm(tPlacementRun& run, tSide side) {
@@ -89,10 +92,10 @@ void PlaceLowerArm(tPlacementRun& run, tSide side) {
   const char* failure = Right(side) ? "ERROR O_RIVUZE with AttachRotatePart of Lower A-arm Right"
                                     : "ERROR O_RIVUZE with AttachRotatePart of Lower A-arm Left";
   const char* prefix = Right(side) ? "pLowerR " : "pLowerL ";
-  RotateOnto(run, axis, {*upright, 0, -1, N(kB, side), -1, 0.0}, *arm,
-             Right(side) ? "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Right side 0.0"
-                         : "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Left side 0.0",
-             failure, prefix);
+  const bool missed = RotateOnto(run, axis, {*upright, 0, -1, N(kB, side), -1, 0.0}, *arm,
+                                 Right(side) ? "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Right side 0.0"
+                                             : "O_RivUze:  Rearaxle_Type=FALSE: Lower A-arm Left side 0.0",
+                                 failure, prefix);
   if (!Right(side)) return;
   // The right arm once more, its ball joint held at the design distance from E.
   const double length = DistanceBetweenPoints(run.g, kB, kE);
@@ -101,7 +104,9 @@ void PlaceLowerArm(tPlacementRun& run, tSide side) {
     if (text.size() > kLabelLength) text.resize(kLabelLength);
     return text;
   };
+  // An arm that cannot reach its ball joint stays unplaced, whatever the second turn finds.
   RotateOnto(run, axis, {*upright, 0, 2, kB, kE, length}, *arm, label, failure, prefix);
+  if (missed) run.LeaveUnplaced(*arm);
 }
 
 void PlaceUpperArm(tPlacementRun& run, tSide side) {
@@ -152,6 +157,11 @@ void PlaceBellCrank(tPlacementRun& run, tSide side) {
   t3Dpart* rod = (Right(side) ? m.pRodR : m.pRodL).get();
   t3Dpart& chassis = Right(side) ? *m.pChassisR : *m.pChassisL;
   if (!target || !crank) return;
+  // A crank whose rod's arm is not placed is not placed either, nor is its rod.
+  if (!run.CanHang(*crank, {target})) {
+    if (rod) run.LeaveUnplaced(*rod);
+    return;
+  }
   const int p = N(kPivotP, side), q = N(kPivotQ, side), rodEnd = N(kRodM, side), w = N(kRodW, side);
   const tCrankLengths lengths{DistanceBetweenPoints(g, p, rodEnd), DistanceBetweenPoints(g, q, rodEnd),
                               DistanceBetweenPoints(g, w, rodEnd) + RodLengthChange(g, side)};
@@ -160,7 +170,7 @@ void PlaceBellCrank(tPlacementRun& run, tSide side) {
   std::string text = "O_RivUze  Pivot " + name;
   const std::string rocker = "Push_Pull_" + std::to_string(code) + (Right(side) ? "R" : "L");
   if (AttachBellCrank(axis, {*target, local, w}, *crank, lengths, rocker, text))
-    run.Failed("ERROR O_RIVUZE with AttachBellCrank doing Bell-crank Pivot " + name,
+    run.Failed(*crank, "ERROR O_RIVUZE with AttachBellCrank doing Bell-crank Pivot " + name,
                Right(side) ? "pPivotR " : "pPivotL ", text);
   if (!DisplayOptions.SystemAttachRotate) {
     std::string miss;
@@ -169,7 +179,7 @@ void PlaceBellCrank(tPlacementRun& run, tSide side) {
                                  : "O_RivUze:  Rearaxle_Type=FALSE: Pivot Left side",
                      miss);
   }
-  if (rod) AttachSlidingPartEnds({*crank, 2, rodEnd}, {*target, local, w}, *rod);
+  if (rod && run.CanHang(*rod, {crank})) AttachSlidingPartEnds({*crank, 2, rodEnd}, {*target, local, w}, *rod);
 }
 
 void PlaceBellCranks(tPlacementRun& run) {
@@ -194,6 +204,11 @@ void PlaceMonoshock(tPlacementRun& run) {
     return;
   }
   if (!right || !left || !m.pMonoshock) return;
+  if (!run.CanHang(*m.pMonoshock, {right, left})) {
+    for (t3Dpart* rod : {m.pRodR.get(), m.pRodL.get()})
+      if (rod) run.LeaveUnplaced(*rod);
+    return;
+  }
   const int pLeft = N(kPivotP, tSide::Left), mLeft = N(kRodM, tSide::Left), wLeft = N(kRodW, tSide::Left);
   const tMonoshockLengths lengths{
       DistanceBetweenPoints(g, kPivotP, kRodM), DistanceBetweenPoints(g, pLeft, kRodM),
@@ -203,15 +218,17 @@ void PlaceMonoshock(tPlacementRun& run) {
   const tPartPoint targetR{*right, local, kRodW}, targetL{*left, local, wLeft};
   std::string text = "O_RivUze  Monoshock";
   if (AttachMonoshock(axis, targetR, targetL, *m.pMonoshock, lengths, text))
-    run.Failed("ERROR O_RIVUZE with AttachBellCrank doing Monoshock", "pMonoshock ", text);
+    run.Failed(*m.pMonoshock, "ERROR O_RIVUZE with AttachBellCrank doing Monoshock", "pMonoshock ", text);
   if (!DisplayOptions.SystemAttachRotate) {
     platform::ShowMessage("O_RivUze  Monoshock about to AttachRotatePart");
     std::string miss;
     AttachRotatePart(axis, {*right, -1, local, -1, kRodW, lengths.Lng3}, *m.pMonoshock,
                      "O_RivUze:  Bell-Crank Pivot: Right side", miss);
   }
-  if (m.pRodR) AttachSlidingPartEnds({*m.pMonoshock, 2, kRodM}, targetR, *m.pRodR);
-  if (m.pRodL) AttachSlidingPartEnds({*m.pMonoshock, 3, mLeft}, targetL, *m.pRodL);
+  if (m.pRodR && run.CanHang(*m.pRodR, {m.pMonoshock.get()}))
+    AttachSlidingPartEnds({*m.pMonoshock, 2, kRodM}, targetR, *m.pRodR);
+  if (m.pRodL && run.CanHang(*m.pRodL, {m.pMonoshock.get()}))
+    AttachSlidingPartEnds({*m.pMonoshock, 3, mLeft}, targetL, *m.pRodL);
 }
 
 void PlaceWattsLink(tPlacementRun& run) {
@@ -230,32 +247,53 @@ void PlaceWattsLink(tPlacementRun& run) {
   const tPivotAxis axis{pivotPart, axisP, axisQ, kPivotP, kPivotQ};
   std::string text = "O_RivUze  Watts Right";
   if (AttachBellCrank(axis, rodTarget, *m.pWatts, lengths, onAxle ? "WattsAxle_R" : "WattsPivot_2", text))
-    run.Failed("ERROR O_RIVUZE with AttachBellCrank doing Bell-crank Pivot Right", "pWatts ", text);
+    run.Failed(*m.pWatts, "ERROR O_RIVUZE with AttachBellCrank doing Bell-crank Pivot Right", "pWatts ", text);
   if (!DisplayOptions.SystemAttachRotate) {
     std::string miss;
     AttachRotatePart(axis, {rodTarget.Part, -1, rodTarget.N, -1, kRodW, lengths.Lng3}, *m.pWatts,
                      "O_RivUze:  Bell-Crank Pivot: Watts", miss);
   }
-  if (m.pRodR) AttachSlidingPartEnds({*m.pWatts, 2, kRodM}, rodTarget, *m.pRodR);
-  if (m.pRodL) AttachSlidingPartEnds({*m.pWatts, 3, kWattsLeftM}, leftEnd, *m.pRodL);
+  if (m.pRodR && run.CanHang(*m.pRodR, {m.pWatts.get()}))
+    AttachSlidingPartEnds({*m.pWatts, 2, kRodM}, rodTarget, *m.pRodR);
+  if (m.pRodL && run.CanHang(*m.pRodL, {m.pWatts.get()}))
+    AttachSlidingPartEnds({*m.pWatts, 3, kWattsLeftM}, leftEnd, *m.pRodL);
   g.WattsLengthError =
       Distance(PointOf(*m.pWatts, 3), PointOf(linkPart, leftEnd.N)) - DistanceBetweenPoints(g, kWattsLeftM, kWattsLeftW);
 }
 
-// A member left with a point that is not a number (a solver that diverged) is listed,
-// so that no length taken from it passes for a result.
+// The members of the model, in the order of the phase.
+constexpr tPartSlot tKinematicModel::*kMemberSlots[] = {
+    &tKinematicModel::pTruckarmR, &tKinematicModel::pTruckarmL,  &tKinematicModel::pPanhard,
+    &tKinematicModel::pPanBend,   &tKinematicModel::pLowerR,     &tKinematicModel::pLowerL,
+    &tKinematicModel::pUpperR,    &tKinematicModel::pUpperL,     &tKinematicModel::pPivotR,
+    &tKinematicModel::pPivotL,    &tKinematicModel::pRodR,       &tKinematicModel::pRodL,
+    &tKinematicModel::pMonoshock, &tKinematicModel::pWatts,      &tKinematicModel::pAntirollR,
+    &tKinematicModel::pAntirollL, &tKinematicModel::pTbar,       &tKinematicModel::pThirdR,
+    &tKinematicModel::pThirdL,    &tKinematicModel::pThirdT,     &tKinematicModel::pSpringR,
+    &tKinematicModel::pSpringL,   &tKinematicModel::pShockR,     &tKinematicModel::pShockL,
+    &tKinematicModel::pPotenR,    &tKinematicModel::pPotenL,     &tKinematicModel::pHalfsR,
+    &tKinematicModel::pHalfsL,    &tKinematicModel::pARBshadowR, &tKinematicModel::pARBshadowL,
+    &tKinematicModel::pCross,     &tKinematicModel::pLinksR,     &tKinematicModel::pLinksL};
+
+// A member left with a point that is not a number (a solver that diverged, or a member
+// not placed) is listed, so that no length taken from it passes for a result.
 void ListUnplacedMembers(tPlacementRun& run) {
   tKinematicModel& m = run.m;
-  for (const tPartSlot* slot :
-       {&m.pTruckarmR, &m.pTruckarmL, &m.pPanhard, &m.pPanBend, &m.pLowerR, &m.pLowerL, &m.pUpperR, &m.pUpperL,
-        &m.pPivotR, &m.pPivotL, &m.pRodR, &m.pRodL, &m.pMonoshock, &m.pWatts, &m.pAntirollR, &m.pAntirollL, &m.pTbar,
-        &m.pThirdR, &m.pThirdL, &m.pThirdT, &m.pSpringR, &m.pSpringL, &m.pShockR, &m.pShockL, &m.pPotenR,
-        &m.pPotenL, &m.pHalfsR, &m.pHalfsL, &m.pARBshadowR, &m.pARBshadowL, &m.pCross, &m.pLinksR, &m.pLinksL}) {
-    const t3Dpart* part = slot->get();
+  for (const auto slot : kMemberSlots) {
+    const t3Dpart* part = (m.*slot).get();
     if (!part || PointsAreNumbers(*part)) continue;
     run.problem = true;
     run.log.AddProblem("O_RivUze  PlaceDependentParts  " + part->GetPartName() + " could not be placed");
   }
+}
+
+// The members a pass before left nowhere stand on their own points again, where the
+// placements of this pass find them (the turned ones go back to their design copies).
+void BringBackFromNowhere(tKinematicModel& m) {
+  if (!m.MembersNowhere) return;
+  m.MembersNowhere = false;
+  for (const auto slot : kMemberSlots)
+    if (t3Dpart* part = (m.*slot).get(); part && !PointsAreNumbers(*part)) part->MovePart(tPartPlacement{});
 }
 
 // The turned members go back to their design places first, so that a position's
@@ -273,10 +311,38 @@ void RestoreDesignPlaces(tKinematicModel& m) {
 
 }  // namespace
 
-void tPlacementRun::Failed(const std::string& line, const std::string& prefix, const std::string& text) {
+void tPlacementRun::Failed(t3Dpart& member, const std::string& line, const std::string& prefix,
+                           const std::string& text) {
   problem = true;
   log.AddProblem(line);
   log.AddProblem(prefix + text);
+  LeaveUnplaced(member);
+}
+
+bool tPlacementRun::Unplaced(const t3Dpart* part) const {
+  return part &&
+         std::find(unplaced_.begin(), unplaced_.begin() + unplacedCount_, part) != unplaced_.begin() + unplacedCount_;
+}
+
+void tPlacementRun::LeaveUnplaced(t3Dpart& member) {
+  if (Unplaced(&member) || unplacedCount_ >= kMostUnplaced) return;
+  unplaced_[static_cast<std::size_t>(unplacedCount_++)] = &member;
+}
+
+bool tPlacementRun::CanHang(t3Dpart& member, std::initializer_list<const t3Dpart*> carriers) {
+  for (const t3Dpart* carrier : carriers) {
+    if (!Unplaced(carrier)) continue;
+    LeaveUnplaced(member);
+    return false;
+  }
+  return !Unplaced(&member);
+}
+
+void tPlacementRun::PutUnplacedNowhere() {
+  constexpr double nowhere = std::numeric_limits<double>::quiet_NaN();
+  for (int k = 0; k < unplacedCount_; ++k)
+    unplaced_[static_cast<std::size_t>(k)]->MovePart({nowhere, nowhere, nowhere});
+  if (unplacedCount_ > 0) m.MembersNowhere = true;
 }
 
 bool PointsAreNumbers(const t3Dpart& part) {
@@ -325,12 +391,14 @@ void PlaceArmsAndRockers(tPlacementRun& run) {
 bool PlaceDependentParts(TSuspensionGeometryRecord& Geo, tKinematicModel& model, tProblemLog& log) {
   if (!model.pChassisR || !model.pChassisL) return false;
   tPlacementRun run{Geo, model, log};
+  BringBackFromNowhere(model);
   RestoreDesignPlaces(model);
   PlaceArmsAndRockers(run);
   PlaceBars(run);
   PlaceStrutsAndShafts(run);
   PlaceBarLinks(run);
   PlaceSteeringLinks(run);
+  run.PutUnplacedNowhere();
   ListUnplacedMembers(run);
   return run.problem;
 }

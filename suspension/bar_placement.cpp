@@ -89,7 +89,7 @@ void PlaceUbarArm(tPlacementRun& run, tSide side) {
   const int code = g.Attach_Swaybar;
   t3Dpart* target = CarrierPart(m, code, side);
   t3Dpart* arm = (Right(side) ? m.pAntirollR : m.pAntirollL).get();
-  if (!target || !arm) return;
+  if (!target || !arm || !run.CanHang(*arm, {target})) return;
   const int x = SideNumber(kBarX, side), y = SideNumber(kBarY, side), z = SideNumber(kBarZ, side);
   const int r = SideNumber(kBarR, side);
   const tCrankLengths lengths{DistanceBetweenPoints(g, x, z), DistanceBetweenPoints(g, y, z),
@@ -115,7 +115,7 @@ void PlaceUbarArm(tPlacementRun& run, tSide side) {
     trace.Attached(*target, lengths);
   }
   if (failed) {
-    run.Failed("ERROR O_RIVUZE with AttachBellCrank doing Antiroll Bar " + name,
+    run.Failed(*arm, "ERROR O_RIVUZE with AttachBellCrank doing Antiroll Bar " + name,
                Right(side) ? "pAntirollR " : "pAntirollL ", text);
     if (onJig) RaiseJigFailure(g, side);
   }
@@ -141,7 +141,7 @@ void PlaceTbar(tPlacementRun& run) {
   }
   t3Dpart* right = CarrierPart(m, code, tSide::Right);
   t3Dpart* left = CarrierPart(m, code, tSide::Left);
-  if (!right || !left || !m.pTbar) return;
+  if (!right || !left || !m.pTbar || !run.CanHang(*m.pTbar, {right, left})) return;
   const tTbarMounts mounts{*m.pChassisR,
                            *m.pChassisL,
                            kChassisBarX,
@@ -158,7 +158,8 @@ void PlaceTbar(tPlacementRun& run) {
 
 // A third spring from the chassis to a bar or rocker; its base is the bar's mid-point
 // on the chassis, or its own chassis point where the chassis carries no bar.
-void PlaceThirdSpring(t3Dpart& chassis, tSide side, const tPartPoint& target, t3Dpart& spring) {
+void PlaceThirdSpring(tPlacementRun& run, t3Dpart& chassis, tSide side, const tPartPoint& target, t3Dpart& spring) {
+  if (!run.CanHang(spring, {&target.Part})) return;
   const int third = SideNumber(kThirdChassis, side), mid = SideNumber(kBarY, side);
   const bool haveBase = chassis.GetPointID(kChassisBarY) == mid;
   AttachThirdSpring({chassis, kChassisThird, third}, {chassis, haveBase ? kChassisBarY : kChassisThird,
@@ -190,12 +191,12 @@ void PlaceBars(tPlacementRun& run) {
   if (use.Tbar) PlaceTbar(run);
   if (!use.ThirdSpring) return;
   if (use.Ubar && m.pAntirollR && m.pAntirollL && m.pThirdR && m.pThirdL) {
-    PlaceThirdSpring(*m.pChassisR, tSide::Right, {*m.pAntirollR, kBarThird, kThirdOnBar}, *m.pThirdR);
-    PlaceThirdSpring(*m.pChassisL, tSide::Left, {*m.pAntirollL, kBarThird, SideNumber(kThirdOnBar, tSide::Left)},
+    PlaceThirdSpring(run, *m.pChassisR, tSide::Right, {*m.pAntirollR, kBarThird, kThirdOnBar}, *m.pThirdR);
+    PlaceThirdSpring(run, *m.pChassisL, tSide::Left, {*m.pAntirollL, kBarThird, SideNumber(kThirdOnBar, tSide::Left)},
                      *m.pThirdL);
   }
   if (use.Tbar && m.pTbar && m.pThirdT)
-    PlaceThirdSpring(*m.pChassisR, tSide::Right, {*m.pTbar, kTbarThird, kThirdOnBar}, *m.pThirdT);
+    PlaceThirdSpring(run, *m.pChassisR, tSide::Right, {*m.pTbar, kTbarThird, kThirdOnBar}, *m.pThirdT);
 }
 
 void PlaceBarLinks(tPlacementRun& run) {
@@ -206,14 +207,15 @@ void PlaceBarLinks(tPlacementRun& run) {
     for (const tSide side : {tSide::Right, tSide::Left}) {
       t3Dpart* carrier = BarCodeKnown(g.Attach_Swaybar) ? CarrierPart(m, g.Attach_Swaybar, side) : nullptr;
       t3Dpart* link = (Right(side) ? m.pARBshadowR : m.pARBshadowL).get();
-      if (!carrier || !link) continue;
+      if (!carrier || !link || !run.CanHang(*link, {carrier})) continue;
       AttachSlidingPartEnds({Right(side) ? *m.pChassisR : *m.pChassisL, kChassisBarZ, SideNumber(kBarZ, side)},
                             {*carrier, BarCarrierPoint(g.Attach_Swaybar), SideNumber(kBarR, side)}, *link);
     }
   }
-  if (use.CrossRocker && m.pCross && m.pPivotR && m.pPivotL)
+  if (use.CrossRocker && m.pCross && m.pPivotR && m.pPivotL &&
+      run.CanHang(*m.pCross, {m.pPivotR.get(), m.pPivotL.get()}))
     AttachSlidingPartEnds({*m.pPivotR, kCrankCross, kThirdOnBar},
                           {*m.pPivotL, kCrankCross, SideNumber(kThirdOnBar, tSide::Left)}, *m.pCross);
   if (use.Monoshock && g.Want_Third_Spring && m.pMonoshock && m.pThirdT)
-    PlaceThirdSpring(*m.pChassisR, tSide::Right, {*m.pMonoshock, kMonoshockThird, kThirdOnBar}, *m.pThirdT);
+    PlaceThirdSpring(run, *m.pChassisR, tSide::Right, {*m.pMonoshock, kMonoshockThird, kThirdOnBar}, *m.pThirdT);
 }

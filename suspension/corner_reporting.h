@@ -103,6 +103,8 @@ void ListDetail(tVehicleSuspension& corner, std::initializer_list<std::string> l
 // rate can be formed.
 inline double RateAgainst(const tVehicleSuspension& corner, double value, double base) {
   if (!corner.RatePass || corner.DerivativeStep == 0.0) return 0.0;
+  // A rate needs both of its values: one not computed (or not a number) gives none.
+  if (value == kNoValue || base == kNoValue || !std::isfinite(value - base)) return kNoValue;
   return (value - base) / corner.DerivativeStep;
 }
 

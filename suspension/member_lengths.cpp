@@ -64,7 +64,9 @@ double GetLength(tVehicleSuspension& corner, t3Dpart& member, bool velocityRatio
   if (corner.BasePass) member.StoreBaseValue(1, change);
   const double base = member.GetBaseValue(1);
   ratio = 0.0;
-  if (corner.RatePass) {
+  if (corner.RatePass && !std::isfinite(base)) {
+    ratio = kNoValue;  // the base pass could not place the member
+  } else if (corner.RatePass) {
     if (velocityRatio && ProgramOptions.Velocity) {
       const double d = change - base;
       ratio = std::fabs(d) <= 1e-4 ? 999.0 : corner.DerivativeStep / d;

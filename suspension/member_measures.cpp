@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/program_options.h"
 #include "geometry/display_options.h"
@@ -21,12 +22,26 @@ namespace {
 
 constexpr double kNotMeasured = -99.0;
 
+// A member the base pass could not place leaves no base for the rates of the position:
+// what the pass before measured of it is another position's.
+void ForgetBase(const tVehicleSuspension& corner, t3Dpart* member) {
+  if (!member || !corner.BasePass) return;
+  for (int k = 1; k <= 9; ++k) member->StoreBaseValue(k, std::numeric_limits<double>::quiet_NaN());
+}
+
 bool Placed(const t3Dpart* part) { return part && PointsAreNumbers(*part); }
+
+// Whether the member is placed; one that is not has its base forgotten.
+bool Placed(const tVehicleSuspension& corner, t3Dpart* part) {
+  if (Placed(part)) return true;
+  ForgetBase(corner, part);
+  return false;
+}
 
 // The member's length (its change from design unless absolute lengths are asked for), or
 // -99 when the part is missing or was not placed.
 double Length(tVehicleSuspension& corner, t3Dpart* member, bool velocityRatio = true) {
-  if (!Placed(member)) return kNotMeasured;
+  if (!Placed(corner, member)) return kNotMeasured;
   double ratio = 0.0;
   return GetLength(corner, *member, velocityRatio, ratio);
 }
@@ -41,7 +56,7 @@ struct tMeasure {
 
 tMeasure Measure(tVehicleSuspension& corner, t3Dpart* member) {
   tMeasure m;
-  if (!Placed(member)) return m;
+  if (!Placed(corner, member)) return m;
   m.Placed = true;
   m.Length = GetLength(corner, *member, true, m.Ratio);
   m.Displacement = DisplayOptions.AuxLength ? m.Length - member->GetLength() : m.Length;
@@ -68,6 +83,8 @@ void MeasureForceMembers(TSuspensionGeometryRecord& g, tKinematicModel& m, tVehi
   tPositionMeasures& measured = g.Measured;
   const tMemberUse& use = g.MemberUse;
   measured.SpringMember[side] = measured.ShockMember[side] = measured.PotenMember[side] = {};
+  // A member not placed has no force here, nor that of the position before.
+  measured.SpringForce[side] = measured.ShockForce[side] = measured.PotenForce[side] = kNotMeasured;
   measured.TireLoadValid[side] = false;
   measured.CornerLoad[side] = {};
   int& code = measured.SegmentCode[side];
@@ -136,7 +153,7 @@ void MeasureSideMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m, bool
   const std::size_t side = right ? 0 : 1;
   const tMemberUse& use = g.MemberUse;
   t3Dpart* pivot = (right ? m.pPivotR : m.pPivotL).get();
-  if (!g.RearAxle_Type && use.BellCrank && Placed(pivot))
+  if (!g.RearAxle_Type && use.BellCrank && Placed(corner, pivot))
     GetRotateAngle(corner, *pivot, Design(g, right ? kRodM : kRodM + 100), Design(g, right ? kRodW : kRodW + 100));
   MeasureForceMembers(g, m, corner, right, listing ? &g.tListForcces : nullptr);
   if (use.Halfshaft && (right || !g.RearAxle_Type))
@@ -151,6 +168,8 @@ double MeasureCarMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m) {
   const tMemberUse& use = g.MemberUse;
   double twist = 0.0;
   g.Measured.BarSway = {kNotMeasured, kNotMeasured};
+  // The bar's base lives on its right arm (the T-bar's on the bar).
+  if (use.Ubar && !(Placed(m.pAntirollR.get()) && Placed(m.pAntirollL.get()))) ForgetBase(L, m.pAntirollR.get());
   if (use.Ubar && Placed(m.pAntirollR.get()) && Placed(m.pAntirollL.get())) {
     tUbarTwistInput input;
     input.Right = m.pAntirollR.get();
@@ -167,7 +186,7 @@ double MeasureCarMembers(TSuspensionGeometryRecord& Geo, tKinematicModel& m) {
     twist = bar.Twist;
     g.Measured.BarSway = {bar.SwayR, bar.SwayL};
   }
-  if (use.Tbar && Placed(m.pTbar.get())) {
+  if (use.Tbar && Placed(L, m.pTbar.get())) {
     tTbarTwistInput input;
     input.Bar = m.pTbar.get();
     input.Static = m.pTbarX.get();

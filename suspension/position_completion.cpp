@@ -12,9 +12,10 @@
 #include "geometry/geometry_record.h"
 #include "suspension/corner_reporting.h"
 #include "suspension/corner_results.h"
-#include "suspension/solved_values.h"
 #include "suspension/current_points.h"
+#include "suspension/dependent_placement.h"
 #include "suspension/problem_list.h"
+#include "suspension/solved_values.h"
 #include "suspension/solver_hooks.h"
 #include "suspension/solver_model.h"
 
@@ -65,7 +66,8 @@ void CheckParts(TSuspensionGeometryRecord& g, tKinematicModel& model, bool& Prob
   for (const tCheckedPart& entry : parts) {
     t3Dpart* part = (model.*entry.slot).get();
     // A part whose points its unit has not defined has nothing to check.
-    if (!entry.checked || !part || part->nCheck < 0) continue;
+    // Nor has a member that was not placed: it stands nowhere.
+    if (!entry.checked || !part || part->nCheck < 0 || !PointsAreNumbers(*part)) continue;
     if (part->ProcessCheckSums()) {
       Problem = true;
       log.AddProblem(entry.line);

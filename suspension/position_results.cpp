@@ -199,6 +199,16 @@ void MeasureMembers(TSuspensionGeometryRecord& g, const tSideParts& side) {
   for (int i = 0; i < 4; ++i) clearance[static_cast<std::size_t>(i)] = GetHeight(side.corner, 9 + i, names[i]);
 }
 
+// Whether a member the tire load of a side sums (its spring, the bar's link, the third
+// spring) was not measured at the position.
+bool LoadMemberMissing(const TSuspensionGeometryRecord& g, const tVehicleSuspension& corner, bool springMeasured) {
+  if (!springMeasured) return true;
+  if (g.Want_Swaybar && ResultIndex(corner, tCornerSlot::BarArmMovement) >= 0 &&
+      ResultValue(corner, tCornerSlot::BarArmMovement) == kNoValue)
+    return true;
+  return g.Want_Swaybar && g.Want_Third_Spring && ResultValue(corner, tCornerSlot::ThirdSpringLength) == kNoValue;
+}
+
 // The tire loads of both wheels from their springs (and the bar), and the springs' forces
 // on the chassis. Absolute member lengths are no displacements: nothing is computed then,
 // and the tire-load results (which hold the springs' shares so far) are marked.
@@ -240,6 +250,14 @@ void TireLoadsAndSpringForces(TSuspensionGeometryRecord& g, tKinematicModel& m, 
       axle.LeftSpringForce = measured.SpringForce[1];
       const tAxleTireLoads loads = GetRearaxleTireLoads(g.tSuspenLeft, axle);
       measured.TireLoad = {loads.Right, loads.Left};
+    }
+    // A member the load sums that was not placed leaves the side without a load.
+    for (const bool right : {true, false}) {
+      tVehicleSuspension& corner = right ? g.tSuspenRight : g.tSuspenLeft;
+      if (corner.BasePass || !LoadMemberMissing(g, corner, measured.SpringMember[right ? 0 : 1].Valid)) continue;
+      StoreResultEveryPass(corner, tCornerSlot::TireLoad, kNoValue);
+      measured.TireLoad[right ? 0 : 1] = kNoValue;
+      measured.TireLoadValid[right ? 0 : 1] = false;
     }
   } else if (g.Want_Shock) {
     platform::ShowMessage(platform::Lines({"O_RivUze  SolveGeometry  BUG from March 2013",

@@ -1,5 +1,6 @@
 #include "suspension/solve_position.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -111,6 +112,9 @@ void SolveGeometry(TSuspensionGeometryRecord& Geo, bool& FirstTime, bool& Proble
     return;
   }
   tKinematicModel& model = *g.Model;
+  // Every result is the position's own: one its routines do not compute here is no value,
+  // never what the position before left in its slot.
+  std::fill(g.Results_Vector.begin(), g.Results_Vector.end(), kNoValue);
   g.tListProcess.clear();
   g.tListResults.clear();
   if (model.pValues) model.pValues->ClearValues();

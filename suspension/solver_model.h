@@ -68,6 +68,9 @@ struct tKinematicModel {
   // The corners (right, left) whose solution did not close at the last solved position:
   // their parts stand on the solvers' last trials, which the solid model must not show.
   std::array<bool, 2> CornerOpen{};
+  // Members of the last pass that could not be placed stand nowhere (their points are
+  // not numbers) until the next pass places them again.
+  bool MembersNowhere = false;
 };
 
 // Index of a side: the right corner and its parts first.

@@ -1,7 +1,8 @@
 // Two-point members in the attachment phase: springs, shocks and potentiometers from
 // their chassis point to the member their attachment code names, the half shafts or the
 // drive shaft, and the tie rods and single links of the steering and five-link corners.
-// None of them is solved, so none can fail; a code the solver does not handle is shown.
+// None of them is solved, so none fails of itself; one whose carrier was not placed is
+// not placed either. A code the solver does not handle is shown.
 
 #include <span>
 #include <string>
@@ -46,7 +47,7 @@ t3Dpart& Chassis(tKinematicModel& m, tSide side) { return Right(side) ? *m.pChas
 // The member from its chassis point to point `local` of `carrier`.
 void Hang(tPlacementRun& run, const tStrutKind& kind, tSide side, t3Dpart* carrier, int local, int number) {
   t3Dpart* member = (run.m.*(Right(side) ? kind.right : kind.left)).get();
-  if (!member || !carrier) return;
+  if (!member || !carrier || !run.CanHang(*member, {carrier})) return;
   AttachSlidingPartEnds({Chassis(run.m, side), kind.chassisLocal, SideNumber(kind.upper, side)},
                         {*carrier, local, number}, *member);
 }
@@ -84,8 +85,7 @@ void PlaceStrut(tPlacementRun& run, const tStrutKind& kind, int code) {
         t3Dpart* member = (m.*(Right(side) ? kind.right : kind.left)).get();
         t3Dpart* arm = CarrierPart(m, 3, side);
         t3Dpart* crank = CarrierPart(m, 4, side);
-        if (!member || !arm || !crank)
-          return;
+        if (!member || !arm || !crank || !run.CanHang(*member, {arm, crank})) return;
         AttachSlidingPartEnds({*arm, kind.armLocal, SideNumber(kSpringU, side)}, {*crank, kind.armLocal, lower(side)},
                               *member);
       });
@@ -172,7 +172,8 @@ void PlaceTieRod(tPlacementRun& run, tSide side) {
     return;
   }
   if (g.MacPherson_Type && g.Attach_Tierod == 3) {
-    if (t3Dpart* arm = CarrierPart(m, 3, side)) AttachSlidingPartEnds({*arm, 9, SideNumber(kT, side)}, end, *links);
+    if (t3Dpart* arm = CarrierPart(m, 3, side); arm && run.CanHang(*links, {arm}))
+      AttachSlidingPartEnds({*arm, 9, SideNumber(kT, side)}, end, *links);
     return;
   }
   t3Dpart* rack = (Right(side) ? m.pSteeringRackR : m.pSteeringRackL).get();
