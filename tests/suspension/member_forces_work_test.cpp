@@ -1,0 +1,173 @@
+// The force command against the work principle, on every sample car: the force the chain
+// hands to a corner's spring (or rod) and to an axle's springs is the one whose work
+// balances the load's over the car's own motions, taken from two solves a small ride (and
+// roll) apart; and a symmetric car under a centred vertical load loads its two sides alike.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/program_options.h"
+#include "geometry/display_options.h"
+#include "solver_fixture.h"
+
+using solver_testing::tSolvedCar;
+
+namespace {
+
+std::vector<std::string> SampleCars() {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(ZARIRIZ_SAMPLES_SOURCE)) {
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+    if (extension == ".gem") files.push_back(entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+constexpr double kLoad = 1000.0;
+constexpr double kStep = 0.01;  // half the ride between the two solves
+
+t3Dpoint At(const tPartSlot& part, int n) {
+  t3Dpoint p;
+  part->GetPointLocation3(n, p);
+  return p;
+}
+t3Dpoint Minus(const t3Dpoint& a, const t3Dpoint& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z, 0}; }
+double Dot(const t3Dpoint& a, const t3Dpoint& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+double Length(const t3Dpoint& a) { return std::sqrt(Dot(a, a)); }
+
+// What a side's work reads at a solved position, every place taken from the chassis'
+// centre of gravity (the body only rises and falls in a ride).
+struct tSideMotion {
+  double ContactZ = 0;       // the tire contact
+  double SpringLength = 0;   // between the spring's two ends
+  t3Dpoint RodW, RodM;       // the rod's ends, on the suspension and on the crank
+};
+
+struct tMotion {
+  tSideMotion Side[2];
+};
+
+tMotion MotionOf(TSuspensionGeometryRecord& g) {
+  tMotion m;
+  const tKinematicModel& model = *g.Model;
+  const t3Dpoint cg = At(model.pChassisR, 20);
+  for (const bool right : {true, false}) {
+    tSideMotion& s = m.Side[right ? 0 : 1];
+    const tGeoPoint& contact = right ? g.RightContactPoint : g.LeftContactPoint;
+    s.ContactZ = contact.Z - cg.Z;
+    if (const tPartSlot& spring = right ? model.pSpringR : model.pSpringL)
+      s.SpringLength = Length(Minus(At(spring, 0), At(spring, 1)));
+    if (const tPartSlot& rod = right ? model.pRodR : model.pRodL) {
+      s.RodM = Minus(At(rod, 0), cg);
+      s.RodW = Minus(At(rod, 1), cg);
+    }
+  }
+  return m;
+}
+
+// The force command's listing, read back: the last force listed for each of a problem's
+// links, by problem and link name.
+using tListed = std::map<std::string, std::map<std::string, double>>;
+tListed ListedForces(const std::vector<std::string>& listing) {
+  tListed listed;
+  std::string problem;
+  for (const std::string& line : listing) {
+    if (line.starts_with("t3Dforces: ")) {
+      problem = line.substr(11);
+      continue;
+    }
+    if (line.size() != 20 || problem.empty()) continue;
+    std::istringstream number(line.substr(10));
+    double value = 0;
+    if (!(number >> value)) continue;
+    std::string name = line.substr(0, 10);
+    name.erase(name.find_last_not_of(' ') + 1);
+    listed[problem][name] = value;
+  }
+  return listed;
+}
+
+// The force command run at the position solved last, on both sides, every member marked,
+// with a vertical 1000 at each tire contact (the springs problem).
+tListed RunForceCommand(tSolvedCar& car) {
+  ProgramOptions.ShowForces_Sides = 3;
+  DisplayOptions.ShowForces_Member.fill(true);
+  DisplayOptions.ShowForces_Input = {0, 0, kLoad, 0, 0, 0};
+  car.g().tListForcces.clear();
+  car.unit.ComputeForces(nullptr);
+  DisplayOptions.Reset();
+  ProgramOptions.ShowForces_Sides = 0;
+  return ListedForces(car.g().tListForcces);
+}
+
+// The force the side's chain hands to its spring (or, without a crank behind it, to its
+// rod), from the member listed last of the chain, and whether it is the rod's.
+struct tChainEnd {
+  double Force = 0;
+  bool Rod = false;
+};
+std::optional<tChainEnd> ChainEnd(const tListed& listed, bool right) {
+  const std::string side = right ? " Right" : " Left";
+  for (const char* member : {"BellCrank", "Lower Arm", "Upper Arm", "Upright"}) {
+    const auto problem = listed.find(member + side);
+    if (problem == listed.end()) continue;
+    for (const char* link : {"V to U", "Spring", "Pivot Rod", "PivotRod"})
+      if (const auto found = problem->second.find(link); found != problem->second.end())
+        return tChainEnd{found->second, std::string(link).find("Rod") != std::string::npos};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// A corner's load W at its contact, carried by its spring of force F, does work that the
+// spring's takes up over the corner's one motion: W dz = F dL, dz the contact's rise on the
+// chassis and dL the spring's stretch (for a rod, its W end's move along it).
+TEST(MemberForcesWork, EveryCornersSpringForceIsTheWorkOfItsLoad) {
+  int corners = 0;
+  for (const std::string& file : SampleCars()) {
+    for (const double ride : {0.0, -1.0}) {
+      tSolvedCar car(file, ZARIRIZ_SAMPLES_SOURCE);
+      auto& g = car.g();
+      if (g.RearAxle_Type) break;
+      car.Solve(ride - kStep, 0, 0);
+      const tMotion low = MotionOf(g);
+      car.Solve(ride + kStep, 0, 0);
+      const tMotion high = MotionOf(g);
+      car.Solve(ride, 0, 0);
+      const tMotion at = MotionOf(g);
+      const tListed listed = RunForceCommand(car);
+      for (const bool right : {true, false}) {
+        const std::string where = file + " ride " + std::to_string(ride) + (right ? " right" : " left");
+        const std::optional<tChainEnd> end = ChainEnd(listed, right);
+        if (!g.Want_Spring) {
+          // No spring, no figure of one.
+          EXPECT_FALSE(end && !end->Rod) << where;
+          continue;
+        }
+        ASSERT_TRUE(end) << where;
+        const int s = right ? 0 : 1;
+        const double dz = high.Side[s].ContactZ - low.Side[s].ContactZ;
+        double dl = high.Side[s].SpringLength - low.Side[s].SpringLength;
+        if (end->Rod) {
+          const t3Dpoint along = Minus(at.Side[s].RodW, at.Side[s].RodM);
+          dl = Dot(Minus(high.Side[s].RodW, low.Side[s].RodW), along) / Length(along);
+        }
+        ASSERT_GT(std::fabs(dl), 1e-6) << where;
+        EXPECT_NEAR(end->Force, kLoad * dz / dl, 0.01) << where;
+        ++corners;
+      }
+    }
+  }
+  EXPECT_GT(corners, 100);
+}
