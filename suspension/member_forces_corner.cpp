@@ -243,8 +243,9 @@ void SetUpUprightLinks(t3Dforces& forces, const tForceRun& run, bool right, std:
   forces.DefineLink(5, ToeLinkInnerEnd(run, right), p(kForceS), "T to S");
 }
 
-double SolveUpright(t3Dforces& forces, const tForceRun& run) {
+double SolveUpright(t3Dforces& forces, const tForceRun& run, bool* solved) {
   ListAndSolve(forces, run);
+  if (solved) *solved = forces.Solved;
   DrawMember(forces, run, kForceUpright, kForceUpright);
   MemberForceResults.MemberTorqueYZ = forces.SumLinkTorqueYZ(1, 6, 6);
   MemberForceResults.MemberTorqueXZ = forces.SumLinkTorque(1, 6, 6);
@@ -340,17 +341,31 @@ void SetUpBellCrank(t3Dforces& forces, const tForceRun& run, bool right, double 
   if (RodEnds(run, right, "ComputeForcesBellCrank", M, W)) forces.DefineForceVector(W, M, rodForce);
 }
 
-double ComputeForcesUprightHub(const tForceRun& run, bool right) {
+namespace {
+
+// The upright's run; false when nothing could be solved.
+bool RunUprightHub(const tForceRun& run, bool right, double& sixth) {
   t3Dforces forces;
   SetUpUprightHub(forces, run, right);
+  sixth = 0.0;
   if (!CoupleToeLinkArm(forces, run, right)) {
-    // Nothing solved: no figure, and none of an earlier run kept.
+    // No figure, and none of an earlier run kept.
     MemberForceResults.Reset();
     forces.ListEquations(run.List);
     forces.Done();
-    return 0.0;
+    return false;
   }
-  return SolveUpright(forces, run);
+  bool solved = false;
+  sixth = SolveUpright(forces, run, &solved);
+  return solved;
+}
+
+}  // namespace
+
+double ComputeForcesUprightHub(const tForceRun& run, bool right) {
+  double sixth = 0.0;
+  RunUprightHub(run, right, sixth);
+  return sixth;
 }
 
 double ComputeForcesUpperAarm(const tForceRun& run, bool right, double load, double toeLink) {
@@ -383,13 +398,17 @@ bool ComputeCornerForces(const tForceRun& run, bool right) {
   const TSuspensionGeometryRecord& g = run.Record;
   const auto& marked = DisplayOptions.ShowForces_Member;
   const bool bellCrank = g.Want_Shock_Pivot;
-  double load = ComputeForcesUprightHub(run, right);
+  double load = 0.0;
+  const bool solved = RunUprightHub(run, right, load);
   if (!marked[kForceLower] && !marked[kForceUpper] && !(marked[kForcePivot] && bellCrank)) return true;
   // With a bell crank the arm carries the rod, otherwise the spring (1: the upright, no arm).
   const int armCode = bellCrank ? g.Attach_Push_Pull : g.Attach_Spring;
+  const bool onArm = armCode >= 1 && armCode <= 3;
+  // An upright that could not be solved (and said so) hands nothing on.
+  if (!solved) return onArm;
   const double toeLink = MemberForceResults.TieRodForce;
   if (armCode == 2) load = ComputeForcesUpperAarm(run, right, load, toeLink);
   if (armCode == 3) load = ComputeForcesLowerAarm(run, right, load, toeLink);
   if (bellCrank && marked[kForcePivot]) ComputeForcesBellCrank(run, right, load);
-  return armCode >= 1 && armCode <= 3;
+  return onArm;
 }

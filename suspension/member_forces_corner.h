@@ -50,5 +50,5 @@ void SetUpBellCrank(t3Dforces& forces, const tForceRun& run, bool right, double 
 // `routine` names the messages.
 void SetUpUprightLinks(t3Dforces& forces, const tForceRun& run, bool right, std::string_view routine);
 // Solves, draws and lists the upright's problem, stores its results, and returns the
-// force of link 6.
-double SolveUpright(t3Dforces& forces, const tForceRun& run);
+// force of link 6; `solved`, when given, tells whether the solve succeeded.
+double SolveUpright(t3Dforces& forces, const tForceRun& run, bool* solved = nullptr);

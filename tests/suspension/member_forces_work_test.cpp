@@ -171,3 +171,33 @@ TEST(MemberForcesWork, EveryCornersSpringForceIsTheWorkOfItsLoad) {
   }
   EXPECT_GT(corners, 100);
 }
+
+// A layout the statics can not answer (here the lower arm's two legs on one line) is said
+// once for each side and leaves no figure: neither the upright's nor one handed down the
+// chain from it.
+TEST(MemberForcesWork, ASingularCornerIsSaidOnceAndGivesNoFigure) {
+  for (const char* file : {"SteerLinkUpperForwardDemo.gem", "HarmDemo.GEM", "CoilDemo.gem"}) {
+    tSolvedCar car(file, ZARIRIZ_SAMPLES_SOURCE);
+    auto& g = car.g();
+    car.Solve(0, 0, 0);
+    for (const int side : {0, kLeftTwinOffset}) {
+      const tGeoPoint A = g.CurrentPoints[static_cast<std::size_t>(1 + side)];
+      const tGeoPoint B = g.CurrentPoints[static_cast<std::size_t>(2 + side)];
+      g.CurrentPoints[static_cast<std::size_t>(3 + side)] = {2 * A.X - B.X, 2 * A.Y - B.Y, 2 * A.Z - B.Z};
+    }
+    car.script->log.clear();
+    const tListed listed = RunForceCommand(car);
+    const std::vector<std::string> shown = car.script->Messages();
+    for (const bool right : {true, false}) {
+      // One solve's report (its pivot and its singular matrix), not a second one after it.
+      const std::string upright = std::string("locate the Upright ") + (right ? "Right" : "Left");
+      EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                              [&](const std::string& text) { return text.find(upright) != std::string::npos; }),
+                2)
+          << file << ::testing::PrintToString(shown);
+      EXPECT_FALSE(ChainEnd(listed, right)) << file;
+      for (const auto& [problem, links] : listed)
+        for (const auto& [name, force] : links) EXPECT_EQ(force, 0.0) << file << " " << problem << " " << name;
+    }
+  }
+}
