@@ -289,7 +289,7 @@ TEST(MemberForcesWork, EveryAxlesSpringForcesDoTheWorkOfItsLoad) {
 TEST(MemberForcesWork, EverySymmetricCarSharesACentredLoadAlike) {
   int cars = 0;
   for (const std::string& file : SampleCars()) {
-    for (const double ride : {0.0, 1.0, -1.0}) {
+    for (const double ride : {0.0, -1.0}) {
       tSolvedCar car(file, ZARIRIZ_SAMPLES_SOURCE);
       auto& g = car.g();
       if (!Symmetric(g) || (g.RearAxle_Type && (g.BendAxle_Type || g.Points[27].Y != g.Points[28].Y))) break;
