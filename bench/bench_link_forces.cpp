@@ -27,10 +27,10 @@ namespace {
 // The test car read and solved at its design position.
 class tSolvedCar {
 public:
-  tSolvedCar() {
+  explicit tSolvedCar(const std::string& file = std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem") {
     InstallSolver();
     unit.Init(false);
-    ok = unit.ReadGeometryFile(std::string(ZARIRIZ_TEST_DATA) + "/geometry/double_aarm_front.gem", false);
+    ok = unit.ReadGeometryFile(file, false);
     if (!ok) return;
     auto& g = unit.Geometry();
     g.Ride_Start = g.Ride_Finish = 0, g.Ride_Delta = 1;
@@ -125,8 +125,28 @@ void ForceComponentsCompute(benchmark::State& state) {
   ProgramOptions.ShowForces_Sides = 0;
 }
 
+// The force command alone (its listing, nothing drawn) on a corner whose toe link hangs on
+// its lower arm and on a solid axle: the test car's figure is ForceComponentsCompute's.
+void ForceCommandListing(benchmark::State& state, const char* sample) {
+  tSolvedCar car(std::string(ZARIRIZ_SAMPLES_SOURCE) + "/" + sample);
+  if (!car.ok) return state.SkipWithError("the sample car could not be read");
+  ProgramOptions.ShowForces_Sides = 3;
+  DisplayOptions.ShowForces_Member.fill(true);
+  auto& g = car.unit.Geometry();
+  for (auto _ : state) {
+    g.tListForcces.clear();
+    car.unit.ComputeForces(nullptr);
+    benchmark::DoNotOptimize(g.tListForcces.data());
+  }
+  state.counters["lines"] = static_cast<double>(g.tListForcces.size());
+  DisplayOptions.Reset();
+  ProgramOptions.ShowForces_Sides = 0;
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(ForceCommandListing, HarmDemo, "HarmDemo.GEM")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ForceCommandListing, FourLinkRearDemo, "FourLinkRearDemo.gem")->Unit(benchmark::kMicrosecond);
 BENCHMARK(LinkForcesCompute)->Unit(benchmark::kMillisecond);
 BENCHMARK(PitchForcesRight)->Unit(benchmark::kMillisecond);
 BENCHMARK(LinkForcesThreeDimensions)->Unit(benchmark::kMillisecond);

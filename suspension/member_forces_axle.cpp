@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/formatting.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 #include "suspension/member_force_results.h"
@@ -61,10 +62,69 @@ void DefineSpringLinks(t3Dforces& forces, const tForceRun& run, const tAxleRouti
   forces.DefineLink(6, Left(run, kForceV), Left(run, kForceU), "Left V-U");
 }
 
+// The locating link a layout's problem leaves out, or none: the no-lateral layout holds
+// the axle by all four of its links.
+struct tLeftOutLink {
+  bool Exists = false;
+  t3Dpoint Attach, Direct;
+  const char* Name = "";
+};
+
+tLeftOutLink LeftOutLink(const tForceRun& run, tAxleLayout layout) {
+  if (layout == tAxleLayout::TwoUpperLinks) return {true, Right(run, kForceE), Right(run, kForceA), "Right E-A"};
+  if (layout == tAxleLayout::TruckArms) return {true, Left(run, kForceS), Left(run, kForceT), "Left S-T"};
+  return {};
+}
+
+}  // namespace
+
+bool ShareAmongTheLinks(t3Dforces& forces, const tForceRun& run, tAxleLayout layout) {
+  const tLeftOutLink left = LeftOutLink(run, layout);
+  if (!left.Exists || !forces.CenterDefined || !forces.InputDefined) return true;
+  for (int n = 1; n <= kForceLinks; ++n)
+    if (!forces.LinkDefined[n]) return true;  // the axle's solve says what is missing
+  const TSuspensionGeometryRecord& g = run.Record;
+  const tForceTerms link = LineCoefficients(left.Attach, left.Direct, forces.Center, DisplayOptions.ShowForces_SAEunits);
+  t3Dforces both;
+  both.Init(2, forces.Name);
+  both.DefineCenter(forces.Center);
+  for (int n = 1; n <= kForceLinks; ++n) {
+    const t3DforceLine& line = forces.Links[n][1];
+    both.DefineLink(n, line.Attach, line.Direct, forces.LinkNames[n].view());
+  }
+  tForceTerms load{};
+  for (int e = 1; e <= kForceLinks; ++e) load[static_cast<std::size_t>(e - 1)] = forces.RightSides(e, 1);
+  both.DefineInputForces(1, load);
+  both.DefineInputForces(2, link);
+  both.VerifyDefinitions(tForceSolve::LinkForcesOnly);
+  if (!both.Solved) return false;
+  // Each spring (or tire) stores F^2 / (2 rate); equal rates where the springs have none.
+  const bool springs = DisplayOptions.ShowForces_Problem != 1;
+  const double rateR = springs ? g.RightSpring.SimpleRate : 1.0, rateL = springs ? g.LeftSpring.SimpleRate : 1.0;
+  const bool rated = rateR > 0.0 && rateL > 0.0;
+  const double wR = rated ? 1.0 / rateR : 1.0, wL = rated ? 1.0 / rateL : 1.0;
+  const double r1 = both.GetLinkForce(1, 5), r2 = both.GetLinkForce(2, 5);
+  const double l1 = both.GetLinkForce(1, 6), l2 = both.GetLinkForce(2, 6);
+  const double divisor = wR * r2 * r2 + wL * l2 * l2;
+  const double F = divisor > 0.0 ? (wR * r1 * r2 + wL * l1 * l2) / divisor : 0.0;
+  for (std::size_t e = 0; e < load.size(); ++e) load[e] -= F * link[e];
+  forces.DefineInputForces(1, load);
+  run.List.push_back(std::string(left.Name) + " beside the problem's links " + RealToText10(F));
+  return true;
+}
+
+namespace {
+
 void ComputeAxle(const tForceRun& run, tAxleLayout layout) {
   t3Dforces forces;
   SetUpAxle(forces, run, layout);
   const tAxleProblem problem = AxleProblem(layout, run.Record);
+  if (!ShareAmongTheLinks(forces, run, layout)) {
+    MemberForceResults.Reset();
+    forces.ListEquations(run.List);
+    forces.Done();
+    return;
+  }
   ListAndSolve(forces, run);
   MemberForceResults.MemberTorqueYZ = forces.SumLinkTorqueYZ(1, 5, 6);
   MemberForceResults.MemberTorqueXZ = forces.SumLinkTorque(1, 5, 6);

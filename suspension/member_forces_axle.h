@@ -26,6 +26,16 @@ void ComputeAxleForces(const tForceRun& run);
 // The problem of a layout, set up and not yet solved (the routines solve, list and draw it).
 enum class tAxleLayout { TwoUpperLinks, TruckArms, NoLateral };
 void SetUpAxle(t3Dforces& forces, const tForceRun& run, tAxleLayout layout);
+// The axle is held by one link more than the problem of its layout has (the two-upper-
+// link axle by its right lower link, the truck arms by the left upper link; the no-lateral
+// layout has all four): the loads it passes on are shared among the links and the springs
+// in many ways that all balance, one for each force F of the link left out. With the links
+// stiff beside the springs, the springs take the share of least work stored in them, the
+// one that moves them with the axle's free motion: a centred load on a symmetric axle
+// loads both alike. The set-up problem then answers the load less the left-out link's
+// force, which is listed. False when the problem can not be solved (said once); the
+// routines then solve nothing.
+bool ShareAmongTheLinks(t3Dforces& forces, const tForceRun& run, tAxleLayout layout);
 
 // ---- shared with the spring-stiffness runs ----
 // Links 1 to 4 of the axle on two upper links: "Left S-T", "Left E-A", "Right S-T", "Panhard".

@@ -1,11 +1,14 @@
 #include "suspension/member_forces_corner.h"
 
+#include <cmath>
 #include <string>
 
+#include "core/formatting.h"
 #include "geometry/geometry_record.h"
 #include "platform/messages.h"
 #include "suspension/member_force_results.h"
 #include "suspension/member_links.h"
+#include "suspension/solver_model.h"
 #include "suspension/static_equilibrium.h"
 
 namespace {
@@ -14,7 +17,7 @@ constexpr const char* kTruckArms = "Truck-arms";
 constexpr const char* kSolidRearaxle = "Solid Rearaxle";
 
 // A member's points on one side.
-struct tSide {
+struct tMemberSide {
   const tForceRun& run;
   bool right;
   t3Dpoint operator()(int n) const { return SidePoint(run.Record, n, right); }
@@ -22,6 +25,67 @@ struct tSide {
 
 t3Dpoint Midpoint(const t3Dpoint& a, const t3Dpoint& b) {
   return {(a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0, (a.Z + b.Z) / 2.0, 0};
+}
+
+// The A-arm that carries the toe link's inner end T, when one does; otherwise T hangs on
+// the chassis, the rack or the drag link.
+enum class tToeLinkArm { None, Lower, Upper };
+
+tToeLinkArm ToeLinkArm(const TSuspensionGeometryRecord& g) {
+  if (g.DragLink_Type || g.FiveLink_Type || g.RearAxle_Type) return tToeLinkArm::None;
+  if (!g.MacPherson_Type) {
+    if (g.SteerLink_Type == 1 || g.SteerLink_Type == 3) return tToeLinkArm::Lower;
+    if (g.SteerLink_Type == 4 || g.SteerLink_Type == 6) return tToeLinkArm::Upper;
+    if (g.Attach_Tierod == 2) return tToeLinkArm::Upper;
+  }
+  return g.Attach_Tierod == 3 ? tToeLinkArm::Lower : tToeLinkArm::None;
+}
+
+// The arm's pivot axis and ball joint.
+struct tArmAxis {
+  t3Dpoint Front, Rear, Joint;
+};
+
+tArmAxis ArmAxis(const tForceRun& run, bool right, bool upper) {
+  const tMemberSide p{run, right};
+  return upper ? tArmAxis{p(kForceD), p(kForceF), p(kForceE)} : tArmAxis{p(kForceA), p(kForceC), p(kForceB)};
+}
+
+// The toe link's inner end where the solved corner holds it: on the arm that carries it
+// (the chassis' copy of T stays where the chassis took it), else the record's T or Z.
+t3Dpoint ToeLinkInnerEnd(const tForceRun& run, bool right) {
+  const TSuspensionGeometryRecord& g = run.Record;
+  const tMemberSide p{run, right};
+  if (g.DragLink_Type) return p(kForceZ);
+  const tToeLinkArm arm = ToeLinkArm(g);
+  if (arm == tToeLinkArm::None) return p(kForceT);
+  if (g.SteerLink_Type >= 1 && !g.MacPherson_Type) {
+    // Along the arm's leg, the fraction of it measured from the ball joint at design.
+    const int pivot = g.SteerLink_Type == 1 ? kForceA : g.SteerLink_Type == 3 ? kForceC
+                                          : g.SteerLink_Type == 4 ? kForceD : kForceF;
+    const t3Dpoint joint = p(arm == tToeLinkArm::Upper ? kForceE : kForceB), leg = p(pivot);
+    const double f = right ? g.TieRodRatioRight : g.TieRodRatioLeft;
+    return {joint.X + f * (leg.X - joint.X), joint.Y + f * (leg.Y - joint.Y), joint.Z + f * (leg.Z - joint.Z), 0};
+  }
+  const tKinematicModel* model = g.Model.get();
+  const tPartSlot* part = nullptr;
+  if (model) part = arm == tToeLinkArm::Upper ? (right ? &model->pUpperR : &model->pUpperL)
+                                              : (right ? &model->pLowerR : &model->pLowerL);
+  if (part == nullptr || !*part) return p(kForceT);
+  t3Dpoint T;
+  (*part)->GetPointLocation3(arm == tToeLinkArm::Upper ? 8 : 9, T);
+  return T;
+}
+
+// The moment about the arm's pivot axis of a unit force on the line from direct to attach.
+double MomentAboutAxis(const tArmAxis& arm, const t3Dpoint& attach, const t3Dpoint& direct) {
+  const double ax = arm.Rear.X - arm.Front.X, ay = arm.Rear.Y - arm.Front.Y, az = arm.Rear.Z - arm.Front.Z;
+  const double ux = attach.X - direct.X, uy = attach.Y - direct.Y, uz = attach.Z - direct.Z;
+  const double rx = attach.X - arm.Front.X, ry = attach.Y - arm.Front.Y, rz = attach.Z - arm.Front.Z;
+  const double axis = std::sqrt(ax * ax + ay * ay + az * az), line = std::sqrt(ux * ux + uy * uy + uz * uz);
+  if (!(axis > 0.0) || !(line > 0.0)) return 0.0;
+  const double mx = ry * uz - rz * uy, my = rz * ux - rx * uz, mz = rx * uy - ry * ux;
+  return (mx * ax + my * ay + mz * az) / (axis * line);
 }
 
 void DefineCenterByProblem(t3Dforces& forces, const tForceRun& run, bool right, std::string_view routine) {
@@ -47,7 +111,7 @@ void DefineCenterByProblem(t3Dforces& forces, const tForceRun& run, bool right, 
 void DefineUprightSpringLink(t3Dforces& forces, const tForceRun& run, bool right) {
   const TSuspensionGeometryRecord& g = run.Record;
   if (!g.Want_Spring) return;
-  const tSide p{run, right};
+  const tMemberSide p{run, right};
   constexpr const char* routine = "O_Forces  ComputeForcesUprightHub";
   const auto upperJoint = [&] { forces.DefineLinkByPoints(6, p(kForceE), p(kForceD), p(kForceF), "UpperBJ"); };
   const auto lowerJoint = [&] { forces.DefineLinkByPoints(6, p(kForceB), p(kForceA), p(kForceC), "LowerBJ"); };
@@ -72,7 +136,7 @@ void DefineUprightSpringLink(t3Dforces& forces, const tForceRun& run, bool right
 void DefineArmSpringLink(t3Dforces& forces, const tForceRun& run, bool right, bool upper) {
   const TSuspensionGeometryRecord& g = run.Record;
   if (!g.Want_Spring) return;
-  const tSide p{run, right};
+  const tMemberSide p{run, right};
   const std::string name = upper ? "ComputeForcesUpperAarm" : "ComputeForcesLowerAarm";
   const std::string routine = "O_Forces  " + name;
   const int code = g.Attach_Spring;
@@ -94,7 +158,7 @@ void DefineArmSpringLink(t3Dforces& forces, const tForceRun& run, bool right, bo
 void DefineBellCrankSpringLink(t3Dforces& forces, const tForceRun& run, bool right) {
   const TSuspensionGeometryRecord& g = run.Record;
   if (!g.Want_Spring) return;
-  const tSide p{run, right};
+  const tMemberSide p{run, right};
   constexpr const char* routine = "O_Forces  ComputeForcesBellCrank";
   constexpr const char* wrongAttach = "O_Forces  ComputeForcesBellCrank should not have Attach_Spring to ";
   switch (g.Attach_Spring) {
@@ -111,15 +175,23 @@ void DefineBellCrankSpringLink(t3Dforces& forces, const tForceRun& run, bool rig
   }
 }
 
-// An A-arm loaded by the normal force at its ball joint.
-void SetUpArm(t3Dforces& forces, const tForceRun& run, bool right, double load, bool upper) {
-  const tSide p{run, right};
+// An A-arm loaded by the normal force at its ball joint and, when the toe link hangs on
+// it, by the toe link's force at T as well.
+void SetUpArm(t3Dforces& forces, const tForceRun& run, bool right, double load, double toeLink, bool upper) {
+  const tMemberSide p{run, right};
   forces.Init(1, SideName(upper ? "Upper Arm" : "Lower Arm", right));
   const tArmLinkPoints arm = upper ? tArmLinkPoints{p(kForceD), p(kForceF), p(kForceE), 'D', 'F', 'E'}
                                    : tArmLinkPoints{p(kForceA), p(kForceC), p(kForceB), 'A', 'C', 'B'};
   DefineArmLinks(forces, arm);
   DefineArmSpringLink(forces, run, right, upper);
   forces.DefinePerpendicularForce(arm.Joint, arm.Front, arm.Rear, load);
+  if (ToeLinkArm(run.Record) != (upper ? tToeLinkArm::Upper : tToeLinkArm::Lower) || toeLink == 0.0) return;
+  // The toe link passes on what the upright gives it: on its line, from S towards T.
+  const tForceTerms toe = LineCoefficients(ToeLinkInnerEnd(run, right), p(kForceS), forces.Center,
+                                           DisplayOptions.ShowForces_SAEunits);
+  tForceTerms terms = forces.Coefficients;
+  for (std::size_t e = 0; e < terms.size(); ++e) terms[e] = load * terms[e] + toeLink * toe[e];
+  forces.DefineInputForces(1, terms);
 }
 
 // Solves an arm or the bell crank, draws and lists it, and hands on its sixth link.
@@ -137,11 +209,26 @@ double SolveMember(t3Dforces& forces, const tForceRun& run, tForceMember member)
   return sixth;
 }
 
+// The strut slides through its top mount, which holds it only across its axis: where the
+// spring carries the load, the fore-aft link there stands square to the axis of a strut
+// with caster, and the spring alone takes what lies along it.
+void SquareStrutTopToItsAxis(t3Dforces& forces, const tForceRun& run, bool right) {
+  const tMemberSide p{run, right};
+  const t3Dpoint E = p(kForceE), G = p(kForceG);
+  const double ax = G.X - E.X, ay = G.Y - E.Y, az = G.Z - E.Z;
+  const double axis = std::sqrt(ax * ax + ay * ay + az * az);
+  if (!(axis > 0.0)) return;
+  const double along = ax / axis;
+  const double dx = 1.0 - along * ax / axis, dy = -along * ay / axis, dz = -along * az / axis;
+  const double across = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (across > 1e-6) forces.DefineLink(3, {E.X - dx / across, E.Y - dy / across, E.Z - dz / across, 0}, E, "E-Xaxis");
+}
+
 }  // namespace
 
 void SetUpUprightLinks(t3Dforces& forces, const tForceRun& run, bool right, std::string_view routine) {
   const TSuspensionGeometryRecord& g = run.Record;
-  const tSide p{run, right};
+  const tMemberSide p{run, right};
   forces.Init(1, SideName("Upright", right));
   DefineCenterByProblem(forces, run, right, routine);
   tUprightLinkPoints links{.A = p(kForceA), .B = p(kForceB), .C = p(kForceC), .D = p(kForceD), .E = p(kForceE),
@@ -153,11 +240,12 @@ void SetUpUprightLinks(t3Dforces& forces, const tForceRun& run, bool right, std:
     platform::ShowMessage(platform::Lines({"Can not Compute Forces for a Rocker-Steer suspension yet.",
                                            "O_Forces  " + std::string(routine) + " for " + g.Suspension_File_Name}),
                           platform::MessageKind::Error);
-  forces.DefineLink(5, g.DragLink_Type ? p(kForceZ) : p(kForceT), p(kForceS), "T to S");
+  forces.DefineLink(5, ToeLinkInnerEnd(run, right), p(kForceS), "T to S");
 }
 
-double SolveUpright(t3Dforces& forces, const tForceRun& run) {
+double SolveUpright(t3Dforces& forces, const tForceRun& run, bool* solved) {
   ListAndSolve(forces, run);
+  if (solved) *solved = forces.Solved;
   DrawMember(forces, run, kForceUpright, kForceUpright);
   MemberForceResults.MemberTorqueYZ = forces.SumLinkTorqueYZ(1, 6, 6);
   MemberForceResults.MemberTorqueXZ = forces.SumLinkTorque(1, 6, 6);
@@ -178,22 +266,71 @@ void SetUpUprightHub(t3Dforces& forces, const tForceRun& run, bool right) {
     const t3Dpoint contact = SidePoint(run.Record, kForceContact, right);
     forces.DefineLink(6, contact, JackingDirect(contact), "Jacking");
   } else {
+    if (run.Record.MacPherson_Type) SquareStrutTopToItsAxis(forces, run, right);
     DefineUprightSpringLink(forces, run, right);
   }
   const std::array<double, 6>& input = DisplayOptions.ShowForces_Input;
   forces.DefineInputForces(1, input);
 }
 
-void SetUpUpperAarm(t3Dforces& forces, const tForceRun& run, bool right, double load) {
-  SetUpArm(forces, run, right, load, true);
+void SetUpUpperAarm(t3Dforces& forces, const tForceRun& run, bool right, double load, double toeLink) {
+  SetUpArm(forces, run, right, load, toeLink, true);
 }
 
-void SetUpLowerAarm(t3Dforces& forces, const tForceRun& run, bool right, double load) {
-  SetUpArm(forces, run, right, load, false);
+void SetUpLowerAarm(t3Dforces& forces, const tForceRun& run, bool right, double load, double toeLink) {
+  SetUpArm(forces, run, right, load, toeLink, false);
+}
+
+bool CoupleToeLinkArm(t3Dforces& forces, const tForceRun& run, bool right) {
+  const tToeLinkArm toeArm = ToeLinkArm(run.Record);
+  if (toeArm == tToeLinkArm::None) return true;
+  const bool upper = toeArm == tToeLinkArm::Upper;
+  // An arm that is the upright's sixth link already takes its normal force there.
+  if (forces.LinkNames[6] == std::string_view(upper ? "UpperBJ" : "LowerBJ")) return true;
+  if (!forces.CenterDefined || !forces.InputDefined) return true;
+  for (int n = 1; n <= kForceLinks; ++n)
+    if (!forces.LinkDefined[n]) return true;  // the upright's solve says what is missing
+  // The arm turns about its pivots: the normal force N at its ball joint and the toe
+  // link's force have no moment about that axis together. With N on the load side the
+  // upright's six links answer the load (problem 1) and a unit N (problem 2) apart.
+  const tArmAxis arm = ArmAxis(run, right, upper);
+  const t3Dpoint above = t3Dforces::PerpendicularPoint(arm.Joint, arm.Front, arm.Rear);
+  const tForceTerms normal = LineCoefficients(arm.Joint, above, forces.Center, DisplayOptions.ShowForces_SAEunits);
+  t3Dforces both;
+  both.Init(2, forces.Name);
+  both.DefineCenter(forces.Center);
+  for (int n = 1; n <= kForceLinks; ++n) {
+    const t3DforceLine& link = forces.Links[n][1];
+    both.DefineLink(n, link.Attach, link.Direct, forces.LinkNames[n].view());
+  }
+  tForceTerms load{}, unit{};
+  for (int e = 1; e <= kForceLinks; ++e) load[static_cast<std::size_t>(e - 1)] = forces.RightSides(e, 1);
+  both.DefineInputForces(1, load);
+  for (std::size_t e = 0; e < unit.size(); ++e) unit[e] = -normal[e];
+  both.DefineInputForces(2, unit);
+  // A layout this solve can not answer is said here, once.
+  both.VerifyDefinitions(tForceSolve::LinkForcesOnly);
+  if (!both.Solved) return false;
+  const t3DforceLine& toe = forces.Links[5][1];
+  const double toeMoment = MomentAboutAxis(arm, toe.Attach, toe.Direct);
+  const double normalMoment = MomentAboutAxis(arm, arm.Joint, above);
+  const double given = both.GetLinkForce(1, 5), perUnit = both.GetLinkForce(2, 5);
+  const double divisor = normalMoment - perUnit * toeMoment;
+  if (!(std::fabs(divisor) > 1e-9 * (std::fabs(normalMoment) + std::fabs(perUnit * toeMoment)))) {
+    platform::ShowMessage(platform::Lines({"O_Forces " + forces.Name + " can not be solved: the toe link's arm",
+                                           "turns with its ball joint's normal force and the toe link alike."}),
+                          platform::MessageKind::Error);
+    return false;
+  }
+  const double N = -given * toeMoment / divisor;
+  for (std::size_t e = 0; e < load.size(); ++e) load[e] -= N * normal[e];
+  forces.DefineInputForces(1, load);
+  run.List.push_back(std::string(upper ? "UpperBJ" : "LowerBJ") + " of the toe link's arm " + RealToText10(N));
+  return true;
 }
 
 void SetUpBellCrank(t3Dforces& forces, const tForceRun& run, bool right, double rodForce) {
-  const tSide p{run, right};
+  const tMemberSide p{run, right};
   forces.Init(1, SideName("BellCrank", right));
   forces.DefineCenter(Midpoint(p(kForceP), p(kForceQ)));
   forces.DefineAxisLinks(1, p(kForceP), "P");
@@ -204,22 +341,51 @@ void SetUpBellCrank(t3Dforces& forces, const tForceRun& run, bool right, double 
   if (RodEnds(run, right, "ComputeForcesBellCrank", M, W)) forces.DefineForceVector(W, M, rodForce);
 }
 
-double ComputeForcesUprightHub(const tForceRun& run, bool right) {
+namespace {
+
+// The upright's run; false when nothing could be solved.
+bool RunUprightHub(const tForceRun& run, bool right, double& sixth) {
   t3Dforces forces;
   SetUpUprightHub(forces, run, right);
-  return SolveUpright(forces, run);
+  sixth = 0.0;
+  if (!CoupleToeLinkArm(forces, run, right)) {
+    // No figure, and none of an earlier run kept.
+    MemberForceResults.Reset();
+    forces.ListEquations(run.List);
+    forces.Done();
+    return false;
+  }
+  bool solved = false;
+  sixth = SolveUpright(forces, run, &solved);
+  return solved;
 }
 
-double ComputeForcesUpperAarm(const tForceRun& run, bool right, double load) {
+}  // namespace
+
+double ComputeForcesUprightHub(const tForceRun& run, bool right) {
+  double sixth = 0.0;
+  RunUprightHub(run, right, sixth);
+  return sixth;
+}
+
+double ComputeForcesUpperAarm(const tForceRun& run, bool right, double load, double toeLink) {
   t3Dforces forces;
-  SetUpUpperAarm(forces, run, right, load);
+  SetUpUpperAarm(forces, run, right, load, toeLink);
   return SolveMember(forces, run, kForceUpper);
 }
 
-double ComputeForcesLowerAarm(const tForceRun& run, bool right, double load) {
+double ComputeForcesLowerAarm(const tForceRun& run, bool right, double load, double toeLink) {
   t3Dforces forces;
-  SetUpLowerAarm(forces, run, right, load);
+  SetUpLowerAarm(forces, run, right, load, toeLink);
   return SolveMember(forces, run, kForceLower);
+}
+
+double ComputeForcesUpperAarm(const tForceRun& run, bool right, double load) {
+  return ComputeForcesUpperAarm(run, right, load, 0.0);
+}
+
+double ComputeForcesLowerAarm(const tForceRun& run, bool right, double load) {
+  return ComputeForcesLowerAarm(run, right, load, 0.0);
 }
 
 double ComputeForcesBellCrank(const tForceRun& run, bool right, double rodForce) {
@@ -232,12 +398,17 @@ bool ComputeCornerForces(const tForceRun& run, bool right) {
   const TSuspensionGeometryRecord& g = run.Record;
   const auto& marked = DisplayOptions.ShowForces_Member;
   const bool bellCrank = g.Want_Shock_Pivot;
-  double load = ComputeForcesUprightHub(run, right);
+  double load = 0.0;
+  const bool solved = RunUprightHub(run, right, load);
   if (!marked[kForceLower] && !marked[kForceUpper] && !(marked[kForcePivot] && bellCrank)) return true;
   // With a bell crank the arm carries the rod, otherwise the spring (1: the upright, no arm).
   const int armCode = bellCrank ? g.Attach_Push_Pull : g.Attach_Spring;
-  if (armCode == 2) load = ComputeForcesUpperAarm(run, right, load);
-  if (armCode == 3) load = ComputeForcesLowerAarm(run, right, load);
+  const bool onArm = armCode >= 1 && armCode <= 3;
+  // An upright that could not be solved (and said so) hands nothing on.
+  if (!solved) return onArm;
+  const double toeLink = MemberForceResults.TieRodForce;
+  if (armCode == 2) load = ComputeForcesUpperAarm(run, right, load, toeLink);
+  if (armCode == 3) load = ComputeForcesLowerAarm(run, right, load, toeLink);
   if (bellCrank && marked[kForcePivot]) ComputeForcesBellCrank(run, right, load);
-  return armCode >= 1 && armCode <= 3;
+  return onArm;
 }

@@ -16,7 +16,11 @@
 struct t3Dforces;
 
 double ComputeForcesUprightHub(const tForceRun& run, bool right);
-// `load`: the normal force at the arm's ball joint; the result is the arm's sixth link.
+// `load`: the normal force at the arm's ball joint; `toeLink`: the upright's toe-link
+// force, which an arm that carries the toe link takes at T; the result is the arm's sixth
+// link.
+double ComputeForcesUpperAarm(const tForceRun& run, bool right, double load, double toeLink);
+double ComputeForcesLowerAarm(const tForceRun& run, bool right, double load, double toeLink);
 double ComputeForcesUpperAarm(const tForceRun& run, bool right, double load);
 double ComputeForcesLowerAarm(const tForceRun& run, bool right, double load);
 // `rodForce`: the force along the push or pull rod from its M end towards its W end.
@@ -31,8 +35,14 @@ bool ComputeCornerForces(const tForceRun& run, bool right);
 // The problems of the routines above, set up and not yet solved (the routines solve,
 // list and draw them).
 void SetUpUprightHub(t3Dforces& forces, const tForceRun& run, bool right);
-void SetUpUpperAarm(t3Dforces& forces, const tForceRun& run, bool right, double load);
-void SetUpLowerAarm(t3Dforces& forces, const tForceRun& run, bool right, double load);
+void SetUpUpperAarm(t3Dforces& forces, const tForceRun& run, bool right, double load, double toeLink = 0.0);
+void SetUpLowerAarm(t3Dforces& forces, const tForceRun& run, bool right, double load, double toeLink = 0.0);
+// With the toe link on an arm that is not the upright's sixth link, that arm's ball joint
+// also pushes along its normal, by what keeps the arm from turning under the toe link's
+// force: the upright's load is reduced by it (and the force listed), so that its six
+// links answer the rest. A set-up problem; the upright routine calls it. False when the
+// layout gives no such force (said once): the upright is then not solved.
+bool CoupleToeLinkArm(t3Dforces& forces, const tForceRun& run, bool right);
 void SetUpBellCrank(t3Dforces& forces, const tForceRun& run, bool right, double rodForce);
 
 // ---- shared with the spring-stiffness runs ----
@@ -40,5 +50,5 @@ void SetUpBellCrank(t3Dforces& forces, const tForceRun& run, bool right, double 
 // `routine` names the messages.
 void SetUpUprightLinks(t3Dforces& forces, const tForceRun& run, bool right, std::string_view routine);
 // Solves, draws and lists the upright's problem, stores its results, and returns the
-// force of link 6.
-double SolveUpright(t3Dforces& forces, const tForceRun& run);
+// force of link 6; `solved`, when given, tells whether the solve succeeded.
+double SolveUpright(t3Dforces& forces, const tForceRun& run, bool* solved = nullptr);

@@ -274,16 +274,17 @@ void TireLoadsAndSpringForces(TSuspensionGeometryRecord& g, tKinematicModel& m, 
                                            "LeftSpringForce  " + RealToText10(measured.SpringForce[1])}));
 }
 
-// Roll centre, Ackermann and jacking, delivered by the left corner once both sides are done.
+// Roll centre, Ackermann (a steered car's) and jacking, delivered by the left corner once both sides are done.
 void WholeCar(TSuspensionGeometryRecord& g, tKinematicModel& m, const tRollCentreLine& right,
               const tRollCentreLine& left) {
   const double halfSize = g.Metric_Units ? 0.5 * kMillimetresPerInch : 0.5;
   const tRollCentre rc =
       GetIndependentRC(g.tSuspenLeft, {m.pRollCtr.get(), m.pICright.get(), m.pICleft.get(), halfSize, &right, &left});
   g.SpecialPoints400[0] = {0.0, rc.Y, rc.Z, 0};
-  if (g.NoSteering_Type) return;
-  GetAckermann(g.tSuspenLeft, {m.pAckermann.get(), m.pUprightR.get(), g.Wheelbase, ProgramOptions.Ackermann,
-                               g.Toe_Setting_Loaded, g.Toe_Setting_Unload, g.Steer_Posit});
+  if (!g.NoSteering_Type)
+    GetAckermann(g.tSuspenLeft, {m.pAckermann.get(), m.pUprightR.get(), g.Wheelbase, ProgramOptions.Ackermann,
+                                 g.Toe_Setting_Loaded, g.Toe_Setting_Unload, g.Steer_Posit});
+  // A rear corner jacks the chassis as a steered one does.
   GetJackingMoment(g.tSuspenLeft, g.JackingData);
 }
 

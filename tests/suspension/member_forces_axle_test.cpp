@@ -61,10 +61,15 @@ TEST_F(AxleForces, EveryLayoutBalancesTheLoadAtTheCentreOfGravity) {
     EXPECT_EQ(f.Center.X, Current(g, kForceCenterOfGravity).X);
     f.VerifyDefinitions();
     ExpectBalance(f, 1, DisplayOptions.ShowForces_Input);
+    // The routine solves the problem with the share of the link it leaves out.
+    t3Dforces shared;
+    SetUpAxle(shared, Run(), c.layout);
+    EXPECT_TRUE(ShareAmongTheLinks(shared, Run(), c.layout));
+    shared.VerifyDefinitions();
     list.clear();
     c.routine(Run());
-    EXPECT_NEAR(MemberForceResults.MemberTorqueYZ, f.SumLinkTorqueYZ(1, 5, 6), 1e-9);
-    EXPECT_NEAR(MemberForceResults.MemberTorqueXZ, f.SumLinkTorque(1, 5, 6), 1e-9);
+    EXPECT_NEAR(MemberForceResults.MemberTorqueYZ, shared.SumLinkTorqueYZ(1, 5, 6), 1e-9);
+    EXPECT_NEAR(MemberForceResults.MemberTorqueXZ, shared.SumLinkTorque(1, 5, 6), 1e-9);
     // The listing ends with the four sum tables.
     const std::size_t chassis = IndexOf(list, "Chassis"), jacking = IndexOf(list, "Jacking", chassis);
     const std::size_t verify = IndexOf(list, "Verify", jacking), verifyCG = IndexOf(list, "VerifyCG", verify);

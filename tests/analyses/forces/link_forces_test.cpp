@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "analyses/forces/force_sketch.h"
 #include "analyses/forces/link_forces.h"
@@ -151,6 +152,39 @@ TEST(LinkForces, SolvedCarsBalanceAsTheirInstantCentresAndTheSolverSay) {
     }
   }
   EXPECT_GT(springsChecked, 0);
+}
+
+// Every double A-arm car the program ships, front or rear: Verify's totals at a 75 % share
+// are the jacking force and roll moment the solved position holds for the chassis.
+TEST(LinkForces, VerifyAgreesWithTheChassisFiguresOnEveryDoubleAarmSample) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(report_testing::SampleFolder())) {
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+    if (extension == ".gem") files.push_back(entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  int steered = 0, unsteered = 0;
+  for (const std::string& file : files) {
+    for (const auto& at : {kPositions[0], kPositions[3]}) {
+      report_testing::tSolvedTestCar solved(file, report_testing::SampleFolder());
+      const TSuspensionGeometryRecord& g = solved.g();
+      if (g.MacPherson_Type || g.FiveLink_Type || g.RearAxle_Type) break;
+      solved.Compute(at.Ride, at.Ride, at.Roll);
+      const std::string where = file + " " + at.Name;
+      tLinkForces f = Opened(g, {.RightPercent = 75});
+      f.Verify();
+      EXPECT_NE(g.JackingData.Jacking, 0.0) << where;
+      EXPECT_NEAR(f.TotalJacking, g.JackingData.Jacking, 0.001) << where;
+      EXPECT_NEAR(f.TotalTorque, g.JackingData.Moment, 0.001) << where;
+      EXPECT_FALSE(f.Red.at("TotalVerticalLabel")) << where;
+      EXPECT_FALSE(f.Red.at("TotalTorqueLabel")) << where;
+      EXPECT_EQ(f.Labels.at("ChassisJackingLabel"), RealToText10(g.JackingData.Jacking)) << where;
+      ++(g.NoSteering_Type ? unsteered : steered);
+    }
+  }
+  EXPECT_GT(steered, 0);
+  EXPECT_GT(unsteered, 0);
 }
 
 TEST(LinkForces, ASymmetricCarGivesMirrorForcesOnItsTwoSides) {
