@@ -9,8 +9,9 @@
 
 #include <string>
 
-// Why a changed file is offered: the program is being left (Yes or No: the exit goes on
-// either way and has its own way back), or the file is being closed (Yes, No or Cancel).
+// Why a changed file is offered: the program is being left, or the file is being closed.
+// Either way the question has Yes, No and Cancel, and Cancel (its default, the answer of
+// Esc and of closing the box) keeps everything open and changed.
 enum class tSaveOffer { Leaving, Closing };
 
 struct tOpenFileKind {
