@@ -15,14 +15,21 @@ tOfferAnswer OfferToSave(const tOpenFileKind& kind, int n, tSaveOffer why) {
   if (answer == platform::Answer::No) return tOfferAnswer::Go;
   if (answer != platform::Answer::Yes) return tOfferAnswer::Stay;
 
+  // A file without a name of its own is saved under the one the user gives it; without
+  // one (Cancel in the dialog) it stays open with its changes, and the way out stops.
+  std::string newName;
+  if (kind.NeedsName && kind.NeedsName(n)) {
+    newName = platform::AskSaveName(kind.SaveAsDialog(n));
+    if (newName.empty()) return tOfferAnswer::Stay;
+  }
   // What the save says is said in one box; its questions (replace the old file?) are
   // asked as it goes.
-  const std::string name = kind.FileName(n);
+  const std::string name = newName.empty() ? kind.FileName(n) : newName;
   platform::GatheredMessages said;
   bool saved = false;
   {
     platform::ScopedMessageRoute route(said);
-    saved = kind.Save(n, why);
+    saved = newName.empty() ? kind.Save(n, why) : kind.SaveAs(n, newName);
   }
   if (saved) {
     said.ShowGathered();

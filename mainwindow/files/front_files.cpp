@@ -165,9 +165,14 @@ bool LoadOldGeoFile(tMainWindowHooks& hooks) {
 }
 
 bool PrepareDemoFile(int demoNumber, tMainWindowHooks& hooks) {
-  return LoadIntoNextSlot(
-      {"PrepareDemoFile", "demonstration " + Number(demoNumber), "RazOvuva  FirstLoadMessage 2-A", demoNumber, false},
-      hooks);
+  if (!LoadIntoNextSlot(
+          {"PrepareDemoFile", "demonstration " + Number(demoNumber), "RazOvuva  FirstLoadMessage 2-A", demoNumber, false},
+          hooks))
+    return false;
+  // A built-in demonstration has no file of its own: what the user makes of it is saved
+  // under the name the user gives it.
+  State().GeoFile(State().nGeoFiles).StartNewDesign();
+  return true;
 }
 
 bool OfferToSaveBeforeClose(int n) { return MayClose(FrontFileKind(), n); }
