@@ -367,3 +367,33 @@ TEST_F(MainWindowTest, TheSameFileOpenedTwiceIsSaidOnceAndTheStaleCopyAsksBefore
   EXPECT_EQ(messages->Questions().size(), 1u);
   EXPECT_NE(ReadWholeFile(car).find("again"), std::string::npos);
 }
+
+// Close 1st file with three cars open: the two behind it are reopened from copies, and
+// the recent list and the settings written at exit name every car once, the two open ones
+// first and marked, no copy among them.
+TEST_F(MainWindowTest, ClosingTheFirstOfThreeCarsLeavesEachCarListedOnce) {
+  auto window = StartWindow();
+  std::vector<std::string> cars;
+  for (const char* car : {"double_aarm_front.gem", "pushrod_front.gem", "macpherson_front.gem"}) {
+    cars.push_back(folder.File(car));
+    testing_support::WriteWholeFile(cars.back(), testing_support::ReadWholeFile(TestCar(car)));
+    RunWithFile(*window, "FilesOpenMenu", cars.back());
+  }
+  Run(*window, "FilesCloseFirstMenu");
+  ASSERT_EQ(MainWindowState.nGeoFiles, 2);
+  const TFilenameHistory& list = MainWindowState.RecentFiles.Geometry;
+  std::vector<std::string> listed;
+  for (int place = 1; place <= list.Places(); ++place)
+    if (!list.Names[place].empty()) listed.push_back(list.Names[place]);
+  EXPECT_EQ(listed, (std::vector<std::string>{cars[1], cars[2], cars[0]}));
+  EXPECT_TRUE(list.InUse[1] && list.InUse[2] && !list.InUse[3]);
+  window->close();
+  const platform::IniFile ini(SettingsFile());
+  std::vector<std::string> written;
+  for (int place = 1; place <= TFilenameHistory::kPlaces; ++place) {
+    const std::string name = ini.ReadString(list.Section, "Filename" + std::to_string(place), "");
+    if (!name.empty()) written.push_back(name);
+  }
+  EXPECT_EQ(written, listed);
+}
+
