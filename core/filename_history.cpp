@@ -61,6 +61,13 @@ void TFilenameHistory::AddFilename(const std::string& name, bool keepMarked) {
     if (insertAt > Places()) return;
   }
   const std::string upperName = UpperCaseText(name);
+  // A name listed among the open files above the place kept free stays where it is: the
+  // list names each file once.
+  for (std::int32_t place = 1; place < insertAt; ++place)
+    if (UpperCaseText(Names[place]) == upperName) {
+      InUse[place] = Entered[place] = true;
+      return;
+    }
   std::int32_t dropped = Places();
   for (std::int32_t place = insertAt; place <= Places(); ++place) {
     if (UpperCaseText(Names[place]) == upperName) {
@@ -90,12 +97,30 @@ void TFilenameHistory::UnmarkFilename(const std::string& name) {
 
 void TFilenameHistory::ReplaceFilename(const std::string& oldName, const std::string& newName) {
   WarnAboutShape("ReplaceFilename", oldName, false);
-  for (std::int32_t place = 1; place <= Places(); ++place) {
+  std::int32_t renamed = 0;
+  for (std::int32_t place = 1; place <= Places() && renamed == 0; ++place) {
     if (InUse[place] && Names[place] == oldName) {
       Names[place] = newName;
       Entered[place] = true;
-      return;
+      renamed = place;
     }
+  }
+  if (renamed == 0) return;
+  // The list names each file once: another entry of the new name leaves it, the names
+  // below moving up.
+  const std::string upperName = UpperCaseText(newName);
+  for (std::int32_t place = 1; place <= Places(); ++place) {
+    if (place == renamed || UpperCaseText(Names[place]) != upperName) continue;
+    if (InUse[place]) InUse[renamed] = true;
+    for (std::int32_t below = place; below < Places(); ++below) {
+      Names[below] = Names[below + 1];
+      InUse[below] = InUse[below + 1];
+      Entered[below] = Entered[below + 1];
+    }
+    Names[Places()].clear();
+    InUse[Places()] = Entered[Places()] = false;
+    if (place < renamed) --renamed;
+    --place;
   }
 }
 

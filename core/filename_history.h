@@ -35,6 +35,8 @@ struct TFilenameHistory {
   // of appearing twice, otherwise the name of place 9 drops out.
   void AddFilename(const std::string& name, bool keepMarked);
   void UnmarkFilename(const std::string& name);
+  // The entry of the open file oldName is named newName (a file reloaded from a copy);
+  // another entry of newName leaves the list, the names below it moving up.
   void ReplaceFilename(const std::string& oldName, const std::string& newName);
   // Item n (of nine) shows "&n " and name n, a check mark when in use, and only when
   // the name is not empty. Missing or null items are skipped.

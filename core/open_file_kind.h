@@ -9,8 +9,11 @@
 
 #include <string>
 
-// Why a changed file is offered: the program is being left (Yes or No: the exit goes on
-// either way and has its own way back), or the file is being closed (Yes, No or Cancel).
+#include "platform/messages.h"
+
+// Why a changed file is offered: the program is being left, or the file is being closed.
+// Either way the question has Yes, No and Cancel, and Cancel (its default, the answer of
+// Esc and of closing the box) keeps everything open and changed.
 enum class tSaveOffer { Leaving, Closing };
 
 struct tOpenFileKind {
@@ -26,6 +29,13 @@ struct tOpenFileKind {
   // Lets the last file (n is Count()) go without a question, as the exit releases every
   // file; Count() is one less afterwards.
   void (*Release)(int n);
+  // Whether file n has no name of its own yet (a design started from a file that ships
+  // with the program, a new untitled set); none for a kind whose files always have one.
+  // Yes then asks for a name with the kind's save dialog, and the file is saved under it
+  // (true when written); Cancel in the dialog keeps the file open and changed.
+  bool (*NeedsName)(int n) = nullptr;
+  platform::SaveNameQuestion (*SaveAsDialog)(int n) = nullptr;
+  bool (*SaveAs)(int n, const std::string& name) = nullptr;
 };
 
 // Go: file n may be let go (it is unchanged, was saved, or the user chose not to save

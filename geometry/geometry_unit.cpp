@@ -10,6 +10,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "core/program_options.h"
+#include "core/text_file.h"
 #include "core/trace.h"
 #include "geometry/compare_geometry.h"
 #include "geometry/display_options.h"
@@ -59,6 +60,7 @@ void tGeometryUnit::Done() {
   // The model, jig parts, springs, results and lists all go with the record.
   record_.reset();
   savedText_.clear();
+  diskStamp_ = {};
   newDesign_ = false;
 }
 
@@ -82,7 +84,28 @@ bool tGeometryUnit::ReadGeometryFile(const std::string& fileName, bool debug) {
     ForgetSavedFile();
   else
     RememberSavedFile();
+  diskStamp_ = StampOf(g.Suspension_File_Name);
   return true;
+}
+
+tGeometryUnit::tDiskStamp tGeometryUnit::StampOf(const std::string& name) {
+  std::error_code error;
+  const std::filesystem::path path(NativeFileName(name));
+  tDiskStamp stamp{name, std::filesystem::last_write_time(path, error), 0};
+  if (error) return {name};
+  stamp.Size = std::filesystem::file_size(path, error);
+  return error ? tDiskStamp{name} : stamp;
+}
+
+bool tGeometryUnit::MayReplaceOwnFile(const std::string& name) const {
+  // Only the file this record was read from or saved to, when it is still there.
+  if (name != diskStamp_.Name || diskStamp_ == tDiskStamp{name}) return true;
+  const tDiskStamp now = StampOf(name);
+  if (now == diskStamp_ || now == tDiskStamp{name}) return true;
+  return platform::AskYesNo(
+      Lines({"The file " + name + " has been written since this copy of it was opened or saved",
+             "(by another copy of it open in the program, or by another program).",
+             "Do you want to replace what it holds now with this copy?"}));
 }
 
 void tGeometryUnit::CheckSymmetryAfterLoad(const std::string& questionHead, const std::string& notice) {
@@ -120,11 +143,13 @@ bool tGeometryUnit::SaveGeometryFile(const std::string& fileName, bool tempCopy,
   // Saving under the file's name (plain or as a new one) may replace a file: the writer
   // asks and keeps the old one as the backup. A temporary copy writes where it is told.
   const std::string ownName = g.Suspension_File_Name;
+  if (!tempCopy && !MayReplaceOwnFile(name)) return false;
   const bool saved = SaveNewGeometryFile(g, name, !tempCopy, tempCopy, closeName, userCoordinates);
   if (saved && !tempCopy) {
     g.GeometryChanged = g.OldFormatFile = false;
     newDesign_ = false;
     RememberSavedFile();
+    diskStamp_ = StampOf(g.Suspension_File_Name);
   }
   // The writer names the record after the file it writes; a save that failed keeps the
   // old name, so that the next Save does not go to the place that could not be written.

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -219,6 +220,19 @@ private:
   void ScaleLengths(double factor);
 
   void RememberSavedFile();
+  // The file on disk as this record last read or wrote it (its time and size), so that a
+  // save over it can tell whether something else wrote it since.
+  struct tDiskStamp {
+    std::string Name;
+    std::filesystem::file_time_type Time{};
+    std::uintmax_t Size = 0;
+    bool operator==(const tDiskStamp&) const = default;
+  };
+  static tDiskStamp StampOf(const std::string& name);
+  // True when the save may go on: the file is as this record left it, or the user agrees
+  // to replace what was written since.
+  bool MayReplaceOwnFile(const std::string& name) const;
+  tDiskStamp diskStamp_;
 
   std::unique_ptr<TSuspensionGeometryRecord> record_;
   std::uint64_t serial_ = 0;

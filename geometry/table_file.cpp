@@ -156,10 +156,12 @@ void tGeoTable::Init(bool userTables) {
   description_.clear();
   notes_.clear();
   modified_ = false;
+  untitled_ = false;
 }
 
 void tGeoTable::DefaultGeoTable() {
   fileName_ = std::string("Untitled") + Extension();
+  untitled_ = true;
   description_.clear();
   notes_.clear();
 }
@@ -214,7 +216,7 @@ bool tGeoTable::ReadGeoTable(const std::string& fileName) {
   fileName_ = name;
   description_ = contents->Description;
   notes_ = contents->Notes;
-  modified_ = false;
+  modified_ = untitled_ = false;
   return true;
 }
 
@@ -238,7 +240,7 @@ bool tGeoTable::SaveGeoTable(const std::string& newName, bool asNew) {
   for (const std::string& line : TableFileLines(contents, userTables_)) file.Line(line, "Writeln");
   if (!file.Close()) return false;
   fileName_ = name;
-  modified_ = false;
+  modified_ = untitled_ = false;
   return true;
 }
 

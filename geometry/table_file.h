@@ -58,6 +58,8 @@ public:
   // the set is closed (mainwindow/results/open_file_kinds.h).
   std::string SaveQuestion() const;
   const std::string& GetFileName() const { return fileName_; }
+  // A new set, neither read from a file nor saved yet: its name is no file of the user's.
+  bool IsUntitled() const { return untitled_; }
   void SetModified(bool modified) { modified_ = modified; }
   bool Modified() const { return modified_; }
   void Done();
@@ -69,4 +71,5 @@ private:
   std::string description_;
   std::vector<std::string> notes_;
   bool modified_ = false;
+  bool untitled_ = false;
 };

@@ -159,6 +159,13 @@ Answer AskQuestion(const std::string& text, Buttons buttons, Answer safeAnswer) 
   return Current().Ask(PrintableText(text), buttons, safeAnswer);
 }
 
+std::string MessageHandler::AskSaveName(const SaveNameQuestion&) { return ""; }
+
+std::string AskSaveName(const SaveNameQuestion& question) {
+  CheckNotPainting(question.Title);
+  return Current().AskSaveName(question);
+}
+
 bool AskYesNo(const std::string& text, bool safeAnswerIsYes) {
   return AskQuestion(text, Buttons::YesNo, safeAnswerIsYes ? Answer::Yes : Answer::No) == Answer::Yes;
 }
@@ -258,6 +265,8 @@ void GatheredMessages::Show(MessageKind kind, const std::string& text) {
 Answer GatheredMessages::Ask(const std::string& text, Buttons buttons, Answer safeAnswer) {
   return user_.Ask(text, buttons, safeAnswer);
 }
+
+std::string GatheredMessages::AskSaveName(const SaveNameQuestion& question) { return user_.AskSaveName(question); }
 
 void GatheredMessages::ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) {
   if (DialogsWithUser() > 0) {

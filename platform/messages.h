@@ -21,6 +21,15 @@ const char* AnswerWord(Answer answer);
 // Line break inside message and question texts.
 inline constexpr const char* kLineBreak = "\n";
 
+// A name for a file about to be saved, asked for with the desktop's save dialog.
+struct SaveNameQuestion {
+  std::string Title;      // "Save a 3-D Geometry file"
+  std::string Filter;     // "*.GEM Geometry files (*.GEM *.gem)"
+  std::string Folder;     // where the dialog opens; "" for the current folder
+  std::string Extension;  // what a name typed without an extension takes ("gem")
+  std::string Proposed;   // the name it offers
+};
+
 class MessageHandler {
 public:
   virtual ~MessageHandler() = default;
@@ -36,6 +45,9 @@ public:
   // A text that is made only when it is read (see ShowMessageWhenRead); a handler that
   // shows everything makes it at once.
   virtual void ShowWhenRead(MessageKind kind, const std::function<std::string()>& make);
+  // The name the user chose for a file to be saved; "" when they cancelled. A handler
+  // that cannot ask gives "", as Cancel does.
+  virtual std::string AskSaveName(const SaveNameQuestion& question);
 };
 
 void ShowMessage(const std::string& text, MessageKind kind = MessageKind::Information);
@@ -56,6 +68,9 @@ Answer AskWithHelp(const std::string& text, int helpContext, Answer safeAnswer);
 int QuestionHelpContext();
 // OK/Cancel confirmation; true when the answer is OK. Headless, it is Cancel.
 bool AskOkCancel(const std::string& text);
+// The name chosen in the save dialog the question describes; "" when the user cancelled,
+// or nobody could be asked.
+std::string AskSaveName(const SaveNameQuestion& question);
 // The same with details behind the text (see MessageHandler::ShowWithDetails).
 void ShowMessageWithDetails(const std::string& text, const std::string& details,
                             MessageKind kind = MessageKind::Information);
@@ -95,6 +110,7 @@ public:
   void ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) override;
   Answer AskWithDetails(const std::string& text, const std::string& details, Buttons buttons,
                         Answer safeAnswer) override;
+  std::string AskSaveName(const SaveNameQuestion& question) override;
   const std::vector<std::string>& Texts() const { return texts_; }
   // One box of every text gathered, under the heading (none: no heading), of the gravest
   // kind gathered, with the details of those that had them; nothing when nothing was

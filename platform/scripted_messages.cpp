@@ -20,6 +20,14 @@ Answer ScriptedMessageHandler::Ask(const std::string& text, Buttons buttons, Ans
   return answer;
 }
 
+std::string ScriptedMessageHandler::AskSaveName(const SaveNameQuestion& question) {
+  saveNameQuestions.push_back(question);
+  if (saveNames.empty()) return "";
+  std::string name = saveNames.front();
+  saveNames.pop_front();
+  return name;
+}
+
 void ScriptedMessageHandler::ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) {
   Show(kind, text);
   log.back().details = details;

@@ -27,12 +27,16 @@ public:
   std::vector<RecordedMessage> log;
   std::deque<Answer> answers;  // taken from the front; when empty, the safe answer
   int unscriptedQuestions = 0;
+  // The names the save dialogs are given, from the front; when empty, each is cancelled.
+  std::deque<std::string> saveNames;
+  std::vector<SaveNameQuestion> saveNameQuestions;  // every save dialog asked for
 
   void Show(MessageKind kind, const std::string& text) override;
   Answer Ask(const std::string& text, Buttons buttons, Answer safeAnswer) override;
   void ShowWithDetails(MessageKind kind, const std::string& text, const std::string& details) override;
   Answer AskWithDetails(const std::string& text, const std::string& details, Buttons buttons,
                         Answer safeAnswer) override;
+  std::string AskSaveName(const SaveNameQuestion& question) override;
 
   std::vector<std::string> Texts() const;
   std::vector<std::string> Questions() const;

@@ -609,6 +609,7 @@ static void ImplementDesign(tMainWindowHooks& hooks) {
   }
   tGeometryUnit& unit = CurrentUnit();
   const std::vector<std::string> before = GeometryFileText(unit.Geometry());
+  const tPointTable pointsBefore = unit.Geometry().Points;
   tImplemented done = RunDesign(n);
   // Whatever the routine says, the file changed when it would now save other bytes.
   done.changed = done.known && GeometryFileText(unit.Geometry()) != before;
@@ -617,9 +618,11 @@ static void ImplementDesign(tMainWindowHooks& hooks) {
                           " has no design change yet");
     return;
   }
-  // A declined or unreachable design leaves the file as it was, its changed mark too.
+  // Points a design moved hold what the file will hold, even where the file's own text is
+  // the same (a height a hair from the one it had); a declined or unreachable design
+  // leaves the file as it was, its changed mark too.
+  if (done.changed || unit.Geometry().Points != pointsBefore) unit.AcceptEdit();
   if (!done.changed) return;
-  unit.AcceptEdit();
   unit.DudiForRecompute();
   auto& st = St();
   st.EditsLive = false;

@@ -151,8 +151,12 @@ void GetDesignSliderValue(tMainWindowHooks& hooks) {
         // The slider stands at the tie rod's length, once the design has asked whether to
         // set the end it moves at the height it gives.
         P().SliderCaption = n == 3 ? "3: Tierod length" : "25: Tierod length";
-        if (n == 3) Design_TieRod_Inboard(g, Sides(), false, 0.0);
-        else Design_TieRod_Upright(g, Sides(), false, 0.0);
+        // What it sets is a store like any other: settled to what the file holds and
+        // marking the file by its content.
+        if (n == 3 ? Design_TieRod_Inboard(g, Sides(), false, 0.0) : Design_TieRod_Upright(g, Sides(), false, 0.0)) {
+          CurrentUnit().AcceptEdit();
+          CurrentUnit().DudiForRecompute();
+        }
         Slider().Base = TieRodLength();
         break;
       case 17: P().SliderCaption = "17: Halfshaft outer Y"; break;

@@ -5,6 +5,7 @@
 
 #include "core/formatting.h"
 #include "core/program_options.h"
+#include "core/text_file.h"
 #include "core/trace.h"
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/iteration_limits.h"
@@ -48,6 +49,7 @@ void AdoptLoadedFile(int k, const tLoadSource& source, tMainWindowHooks& hooks) 
   hooks.ShowNotes({});
   SetFeatureFile(k);
   if (source.demoNumber == 0) {
+    SayWhenOpenTwice(file.GetFileName(), k, false);
     st.RecentFiles.Geometry.AddFilename(source.name, true);
     hooks.UpdateGeometryFilenames(true);
   }
@@ -165,12 +167,39 @@ bool LoadOldGeoFile(tMainWindowHooks& hooks) {
 }
 
 bool PrepareDemoFile(int demoNumber, tMainWindowHooks& hooks) {
-  return LoadIntoNextSlot(
-      {"PrepareDemoFile", "demonstration " + Number(demoNumber), "RazOvuva  FirstLoadMessage 2-A", demoNumber, false},
-      hooks);
+  if (!LoadIntoNextSlot(
+          {"PrepareDemoFile", "demonstration " + Number(demoNumber), "RazOvuva  FirstLoadMessage 2-A", demoNumber, false},
+          hooks))
+    return false;
+  // A built-in demonstration has no file of its own: what the user makes of it is saved
+  // under the name the user gives it.
+  State().GeoFile(State().nGeoFiles).StartNewDesign();
+  return true;
 }
 
 bool OfferToSaveBeforeClose(int n) { return MayClose(FrontFileKind(), n); }
+
+void SayWhenOpenTwice(const std::string& name, int number, bool rear) {
+  auto& st = State();
+  const auto same = [&name](const std::string& other) {
+    if (other == name) return true;
+    std::error_code error;
+    return std::filesystem::equivalent(NativeFileName(other), NativeFileName(name), error) && !error;
+  };
+  const auto where = [](bool isRear, int n) { return std::string(isRear ? "rear" : "front") + " file number " + Number(n); };
+  for (const bool otherRear : {false, true})
+    for (int n = 1; n <= (otherRear ? st.nRearFiles : st.nGeoFiles); ++n) {
+      if (otherRear == rear && n == number) continue;
+      if (!same((otherRear ? st.RearFile(n) : st.GeoFile(n)).GetFileName())) continue;
+      platform::ShowMessage(platform::Lines(
+          {name + " is open already as " + where(otherRear, n) + ".",
+           "It is now open a second time, as " + where(rear, number) +
+               ": each copy keeps its own changes, and a save over the file asks first when the other copy "
+               "wrote it since."}),
+          platform::MessageKind::Warning);
+      return;
+    }
+}
 
 void CloseFileNumber(int n, tMainWindowHooks& hooks) {
   auto& st = State();
@@ -187,7 +216,10 @@ void CloseFileNumber(int n, tMainWindowHooks& hooks) {
   --st.nGeoFiles;
   st.nGeoFileX = st.nGeoFiles;
   if (st.nGeoFeature > st.nGeoFiles) st.nGeoFeature = st.nGeoFiles;
-  UnmarkOpenName(st.RecentFiles.Geometry, name);
+  // The entry stays marked while another copy of the file is open.
+  bool stillOpen = false;
+  for (int k = 1; k <= st.nGeoFiles; ++k) stillOpen = stillOpen || st.GeoFile(k).GetFileName() == name;
+  if (!stillOpen) UnmarkOpenName(st.RecentFiles.Geometry, name);
   hooks.UpdateGeometryFilenames(st.nGeoFiles <= 0);
   hooks.PrepareMenus();
   st.DisplaySuspTrace = 1;

@@ -21,6 +21,10 @@ bool LoadOldGeoFile(tMainWindowHooks& hooks);
 // The same for a demonstration geometry the program builds itself (88 or 89).
 bool PrepareDemoFile(int demoNumber, tMainWindowHooks& hooks);
 
+// A file just opened as front (or rear) file `number` while another copy of it is open is
+// said once, naming the file and the numbers of both copies: each keeps its own changes.
+void SayWhenOpenTwice(const std::string& name, int number, bool rear);
+
 // Before Files > Close closes file n: a file with unsaved changes (or one read from the
 // old format) asks whether to save it, as every Close of an open file does
 // (core/open_file_kind.h). Yes saves it (a save that fails keeps it open), No closes it as

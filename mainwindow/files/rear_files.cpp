@@ -57,6 +57,7 @@ void AdoptRearFile(int k, tMainWindowHooks& hooks) {
   OfferCentreOfGravity(file, name);
   hooks.ShowNotes({});
   st.nRearFeature = k;
+  SayWhenOpenTwice(file.GetFileName(), k, true);
   st.RecentFiles.GeoRear.AddFilename(name, true);
   hooks.UpdateGeoRearFilenames();
   OfferUnitsOfFrontFile(file, "LoadGeoRearFile", name);

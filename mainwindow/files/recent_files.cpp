@@ -1,9 +1,11 @@
 #include "mainwindow/files/recent_files.h"
 
 #include <array>
+#include <set>
 #include <string>
 #include <utility>
 
+#include "core/text_routines.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 
@@ -40,9 +42,12 @@ void SaveRecentFiles(tRecentFiles& lists) {
 }
 
 void CheckGeometryListMarks() {
-  const auto& st = MainWindowState;
+  auto& st = MainWindowState;
+  // A file open twice is listed, and marked, once.
+  std::set<std::string> open;
+  for (int k = 1; k <= st.nGeoFiles; ++k) open.insert(UpperCaseText(st.GeoFile(k).GetFileName()));
   const int marked = st.RecentFiles.Geometry.CountMarked();
-  if (marked != st.nGeoFiles)
+  if (marked != static_cast<int>(open.size()))
     platform::ShowMessage("Dax Warning: Geometry Filename History has " + std::to_string(marked) +
-                          " items checked: should be " + std::to_string(st.nGeoFiles));
+                          " items checked: should be " + std::to_string(open.size()));
 }

@@ -1,13 +1,27 @@
 #include "mainwindow/results/open_file_kinds.h"
 
+#include "core/file_path.h"
+#include "core/text_routines.h"
 #include "geometry/geometry_record.h"
 #include "jigs/fixture_data.h"
 #include "mainwindow/results/table_file_kinds.h"
 #include "mainwindow/state/main_window_state.h"
+#include "mainwindow/state/program_settings.h"
 
 namespace {
 
 tMainWindowState& St() { return MainWindowState; }
+
+// A file saved under a new name: its old name, if listed as open, is no longer, and the
+// new one stands first in the list.
+void RenameInList(TFilenameHistory& list, const std::string& old, const std::string& name) {
+  for (int place = 1; place <= list.Places(); ++place)
+    if (list.InUse[place] && list.Names[place] == old) {
+      list.UnmarkFilename(old);
+      break;
+    }
+  list.AddFilename(name, false);
+}
 
 // The front files (slots of GeometryArray) or the rear files (RearGeometryArray), each
 // numbered on their own.
@@ -33,6 +47,23 @@ bool SaveGeometry(int n, tSaveOffer why) {
   return file.SaveGeometryFile(file.GetFileName(), false, why == tSaveOffer::Leaving, false);
 }
 
+// A design started from a shipped file is saved under the name the user gives it, which
+// then stands first in the kind's recent list.
+template <bool Rear>
+bool SaveGeometryAs(int n, const std::string& name) {
+  tGeometryUnit& file = Slot<Rear>(n);
+  const std::string old = file.GetFileName();
+  if (!file.SaveGeometryFile(name, false, false, false)) return false;
+  RenameInList(Rear ? St().RecentFiles.GeoRear : St().RecentFiles.Geometry, old, name);
+  return true;
+}
+
+template <bool Rear>
+platform::SaveNameQuestion GeometrySaveDialog(int n) {
+  return {Rear ? "Save a 3-D Rear Geometry file" : "Save a 3-D Geometry file", "*.GEM Geometry files (*.GEM *.gem)",
+          MainWindowSettings.OpenSaveDir, "gem", FileNamePart(Slot<Rear>(n).GetFileName())};
+}
+
 template <bool Rear>
 void ReleaseGeometry(int n) {
   Slot<Rear>(n).Done();
@@ -53,12 +84,26 @@ constexpr tOpenFileKind kGeometryKind{Rear ? "rear geometry file" : "front geome
                                       UnsavedGeometry<Rear>,
                                       [](int n) { return Slot<Rear>(n).SaveQuestion(n); },
                                       SaveGeometry<Rear>,
-                                      ReleaseGeometry<Rear>};
+                                      ReleaseGeometry<Rear>,
+                                      [](int n) { return Slot<Rear>(n).IsNewDesign(); },
+                                      GeometrySaveDialog<Rear>,
+                                      SaveGeometryAs<Rear>};
 
 // One table set: the design tables (.tbl) or the quick table (.tbq).
 template <bool UserTables>
 const tTableFileKind& Tables() {
   return UserTables ? UserTableFiles() : QuickTableFiles();
+}
+
+// A new set is saved where the user says, under the name given.
+template <bool UserTables>
+bool SaveTablesAs(int, const std::string& chosen) {
+  const tTableFileKind& kind = Tables<UserTables>();
+  const std::string name = WithDefaultExtension(chosen, UserTables ? ".tbl" : ".tbq");
+  const std::string old = kind.File().GetFileName();
+  if (!kind.File().SaveGeoTable(name, true)) return false;
+  RenameInList(kind.Recent(), old, name);
+  return true;
 }
 
 template <bool UserTables>
@@ -72,7 +117,16 @@ constexpr tOpenFileKind kTableKind{UserTables ? "design table set" : "quick tabl
                                    [](int) {
                                      Tables<UserTables>().File().Done();
                                      Tables<UserTables>().Open() = false;
-                                   }};
+                                   },
+                                   [](int) { return Tables<UserTables>().File().IsUntitled(); },
+                                   [](int) -> platform::SaveNameQuestion {
+                                     if (UserTables)
+                                       return {"Save a Geo Table file", "*.TBL Geo Table files (*.TBL *.tbl)",
+                                               MainWindowSettings.TableDir, "tbl", ""};
+                                     return {"Save a Quick Table file", "*.TBQ Quick Table files (*.TBQ *.tbq)",
+                                             MainWindowSettings.TableDir, "tbq", ""};
+                                   },
+                                   SaveTablesAs<UserTables>};
 
 }  // namespace
 
@@ -92,6 +146,26 @@ const tOpenFileKind& PathFileKind() {
                                         St().Path.Init();
                                         St().PathOpen = false;
                                         St().Display.PathFileName.clear();
+                                      },
+                                      // A path from a shipped file, or a new one.
+                                      [](int) {
+                                        return St().Path.IsNewDesign() ||
+                                               UpperCaseText(FileNamePart(St().Path.GetPathFileName())) == "UNTITLED.PTH";
+                                      },
+                                      [](int) -> platform::SaveNameQuestion {
+                                        return {"Save a Path file", "*.PTH Path files (*.PTH *.pth)",
+                                                MainWindowSettings.PathOpenDir, "pth",
+                                                FileNamePart(St().Path.GetPathFileName())};
+                                      },
+                                      [](int, const std::string& chosen) {
+                                        const std::string name = WithDefaultExtension(chosen, ".pth");
+                                        const std::string old = St().Path.GetPathFileName();
+                                        if (!St().Path.SavePathData(name, true)) {
+                                          St().Path.Data.FileName = old;
+                                          return false;
+                                        }
+                                        RenameInList(St().RecentFiles.PathFiles, old, name);
+                                        return true;
                                       }};
   return kind;
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <functional>
@@ -99,6 +100,20 @@ Answer MessageBoxHandler::AskBox(const std::string& text, const std::string& det
     case QMessageBox::Cancel: return Answer::Cancel;
     default: return safeAnswer;
   }
+}
+
+std::string MessageBoxHandler::AskSaveName(const SaveNameQuestion& question) {
+  if (PaintInProgress()) return "";
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(question.Title),
+                     QString::fromStdString(question.Folder), QString::fromStdString(question.Filter));
+  dialog.setObjectName("SaveNameDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QString::fromStdString(question.Extension));
+  if (!question.Proposed.empty()) dialog.selectFile(QString::fromStdString(question.Proposed));
+  if (ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+  return dialog.selectedFiles().front().toStdString();
 }
 
 void MessageBoxHandler::SayLater(std::function<void()> say) {

@@ -89,7 +89,7 @@ TEST_F(SettingsTest, AddFilenameMovesAnEqualNameUpOrDropsTheLast) {
       {"new name drops place 9", "new.gem", false, {2}, {"new.gem", "f1.gem", "f2.gem", "f3.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem", "f8.gem"}, {1, 3}},
       {"letter case: compared in capitals, stored as given", "F3.GEM", false, {}, {"F3.GEM", "f1.gem", "f2.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem", "f8.gem", "f9.gem"}, {1}},
       {"keep marked: first place not in use", "new.gem", true, {1, 2}, {"f1.gem", "f2.gem", "new.gem", "f3.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem", "f8.gem"}, {1, 2, 3}},
-      {"keep marked: a name above the free place is added again", "f1.gem", true, {1}, {"f1.gem", "f1.gem", "f2.gem", "f3.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem", "f8.gem"}, {1, 2}},
+      {"keep marked: a name above the free place stays where it is, listed once", "F1.GEM", true, {1}, {"f1.gem", "f2.gem", "f3.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem", "f8.gem", "f9.gem"}, {1}},
       {"keep marked with every place in use: nothing changes", "new.gem", true, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {"f1.gem", "f2.gem", "f3.gem", "f4.gem", "f5.gem", "f6.gem", "f7.gem", "f8.gem", "f9.gem"}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
   };
   for (const auto& c : cases) {
@@ -129,6 +129,15 @@ TEST_F(SettingsTest, UnmarkAndReplaceTouchOnlyMarkedPlacesAndWarnAboutOddNames) 
   EXPECT_EQ(history.Names[4], "f4.gem");
   EXPECT_EQ(history.Names[6], "/new/f4.gem");
   EXPECT_TRUE(script->Texts().empty());
+  // A file reloaded from a copy under its own name, listed further down: named once, the
+  // names below moving up.
+  history.InUse[1] = true;
+  history.Names[1] = "copy.gem";
+  history.ReplaceFilename("copy.gem", "F8.gem");
+  EXPECT_EQ(NamesOf(history), (std::vector<std::string>{"F8.gem", "f2.gem", "f3.gem", "f4.gem", "f5.gem",
+                                                        "/new/f4.gem", "f7.gem", "f9.gem", ""}));
+  EXPECT_TRUE(history.InUse[1]);
+  EXPECT_TRUE(history.InUse[6]);
 
   history.UnmarkFilename("");
   history.UnmarkFilename("/home/john.doe/noextension");

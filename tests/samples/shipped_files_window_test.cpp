@@ -1,10 +1,12 @@
 // Every command of the menus that opens a file of the program's folder (a Files > New or
 // Rear > New template, a demonstration set, a course sample) leaves that file as shipped
 // when the user saves: each file the command opened, front, rear or path, is a new design
-// that its Save and the Yes of its close question cannot write over the shipped file, and
-// the Save commands of the window ask for a name of the design's own.
+// that its Save and the Yes of its close question cannot write over the shipped file: Yes
+// asks for a name of the design's own (Cancel there keeps it open and changed), and the
+// Save commands of the window ask for one too. So does Yes on a new, untitled table set.
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -27,8 +29,10 @@
 #include "mainwindow/files/rear_files.h"
 #include "mainwindow/files/sample_commands.h"
 #include "mainwindow/results/open_file_kinds.h"
+#include "mainwindow/results/table_commands.h"
 #include "mainwindow/shell/menu_table.h"
 #include "mainwindow/state/main_window_state.h"
+#include "platform/qt/message_boxes.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
 
@@ -138,8 +142,8 @@ TEST(ShippedFiles, EveryCommandThatOpensAShippedFileLeavesItAsShippedWhenTheUser
       command->second(hooks);
       for (const tOpenFileKind* kind : OpenFileKinds())
         for (int n = 1; n <= kind->Count(); ++n) {
-          // The user's own file, and a built-in demonstration, which no file holds.
-          if (!kind->FileName(n).starts_with(program.Dir())) continue;
+          // The user's own file.
+          if (kind->FileName(n) == usersFront) continue;
           kindsOpened.insert(kind->Name);
           const std::string_view name = kind->Name;
           // Save under its own name: the current file's Save, the path's Save.
@@ -147,15 +151,28 @@ TEST(ShippedFiles, EveryCommandThatOpensAShippedFileLeavesItAsShippedWhenTheUser
           if (name == "front geometry file") st.nGeoFeature = n, SaveCurrentFile();
           if (name == "rear geometry file") st.nRearFeature = n, SaveCurrentRearFile();
           if (name == "path file") SavePathFile(hooks);
-          // Yes to the question of its close, and of leaving (which saves beside a file
-          // whose overwrite is refused).
+          // Yes to the question of its close, and of leaving: the save dialog asks for a
+          // name, and Cancel there keeps the design open and changed.
           for (const tSaveOffer why : {tSaveOffer::Closing, tSaveOffer::Leaving}) {
             Change(*kind, n, "Saved " + std::to_string(++edits));
             messages->answers = {platform::Answer::Yes, platform::Answer::Yes};
+            messages->saveNameQuestions.clear();
             EXPECT_EQ(OfferToSave(*kind, n, why), tOfferAnswer::Stay);
+            EXPECT_EQ(messages->saveNameQuestions.size(), 1u) << "Yes asked for no name";
             messages->answers.clear();
             EXPECT_TRUE(kind->Changed(n)) << kind->FileName(n);
           }
+          // A name given there: the design is saved under it and is the user's own from then on.
+          const std::string mine =
+              folder.File("mine" + std::to_string(++edits) + (name == "path file" ? ".pth" : ".gem"));
+          Change(*kind, n, "Mine " + std::to_string(edits));
+          messages->answers = {platform::Answer::Yes};
+          messages->saveNames = {mine};
+          EXPECT_EQ(OfferToSave(*kind, n, tSaveOffer::Closing), tOfferAnswer::Go);
+          EXPECT_NE(ReadWholeFile(mine).find("Mine " + std::to_string(edits)), std::string::npos);
+          EXPECT_EQ(kind->FileName(n), mine);
+          EXPECT_FALSE(kind->Changed(n));
+          messages->answers.clear();
         }
       EXPECT_THAT(program.WrittenOver(), testing::IsEmpty());
       // Every file let go, as the exit releases them.
@@ -217,6 +234,61 @@ TEST_F(ShippedFilesWindowTest, TheSaveOfARearOrAPathStartedFromAShippedFileAsksF
     EXPECT_NE(ReadWholeFile(c.name).find("my design, again"), std::string::npos);
   }
   EXPECT_THAT(program.WrittenOver(), testing::IsEmpty());
+}
+
+// Yes at the window's close box, on a design started from Files > New and on a new table
+// set, through the desktop's own boxes: the save dialog asks where each goes; Cancel there
+// keeps the window and everything in it, and a name saves the work there and nowhere else.
+TEST_F(ShippedFilesWindowTest, YesAtTheCloseBoxOnANewDesignOrAnUntitledTableSetAsksWhereToSaveIt) {
+  const tProgramFolder program(folder.Path() / "program");
+  auto window = StartWindow();
+  auto& st = MainWindowState;
+  st.ProgramDir = program.Dir();
+  Run(*window, "NewStandardMenu");
+  Run(*window, "TableDesignNewMenu");
+  ASSERT_EQ(st.nGeoFiles, 1);
+  ASSERT_TRUE(TableFiles.DesignFile.IsUntitled());
+  st.GeoFile(1).Geometry().Description = "my design";
+  st.GeoFile(1).AcceptEdit();
+  TableLayouts.UserTableTitles[2] = "my tables";
+  TableFiles.DesignFile.SetModified(true);
+
+  const std::string design = folder.File("my design.gem"), tables = folder.File("my tables.tbl");
+  for (const bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel ? "Cancel in the save dialog" : "a name given there");
+    std::vector<std::string> dialogs;
+    {
+      platform::MessageBoxHandler boxes;
+      platform::ScopedMessageRoute route(boxes);
+      testing_support::ScopedFormScript script([&](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+          box->button(QMessageBox::Yes)->click();
+          return;
+        }
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        dialogs.push_back(files.windowTitle().toStdString());
+        if (cancel) return dialog.reject();
+        files.selectFile(QString::fromStdString(dialogs.size() == 1 ? design : tables));
+        dialog.accept();
+      });
+      window->close();
+    }
+    EXPECT_THAT(program.WrittenOver(), testing::IsEmpty());
+    EXPECT_FALSE(fs::exists("Untitled.tbl"));
+    if (cancel) {
+      EXPECT_EQ(dialogs, std::vector<std::string>{"Save a 3-D Geometry file"});
+      EXPECT_TRUE(window->isVisible());
+      EXPECT_FALSE(st.ExitDone);
+      EXPECT_TRUE(st.GeoFile(1).Geometry().GeometryChanged);
+      EXPECT_TRUE(TableFiles.DesignFile.Modified());
+      EXPECT_FALSE(fs::exists(design));
+    } else {
+      EXPECT_EQ(dialogs, (std::vector<std::string>{"Save a 3-D Geometry file", "Save a Geo Table file"}));
+      EXPECT_TRUE(st.ExitDone);
+      EXPECT_NE(ReadWholeFile(design).find("my design"), std::string::npos);
+      EXPECT_NE(ReadWholeFile(tables).find("my tables"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ public:
     hear_(text);
     return inner_.AskWithDetails(text, details, buttons, safe);
   }
+  std::string AskSaveName(const platform::SaveNameQuestion& question) override {
+    hear_(question.Title);
+    return inner_.AskSaveName(question);
+  }
 
 private:
   platform::MessageHandler& inner_;

@@ -4,7 +4,8 @@
 // program's registries where it has them (the Analysis, Reports and Build openers whose
 // dialogs hand a record back, the installed forces editor of the front and rear files)
 // and, for the commands that copy back on their own, from the list below. Three front
-// cars and a rear are open throughout, as copies that may be saved.
+// cars and a rear are open throughout, as copies that may be saved. Every design and build
+// of the Design and Build menus, accepted, stores values its file holds as they are.
 
 #include <functional>
 #include <map>
@@ -15,17 +16,22 @@
 #include <QAction>
 #include <QDialog>
 
+#include "geometry/geometry_file.h"
 #include "geometry/geometry_record.h"
+#include "geometry/point_access.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "mainwindow/build_menu/fixture_form_opener.h"
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/rear_compute.h"
 #include "mainwindow/editing/current_file.h"
+#include "mainwindow/editing/design_panel.h"
+#include "mainwindow/editing/design_panel_state.h"
 #include "mainwindow/editing/forces_editor_hook.h"
 #include "mainwindow/editing/move_points.h"
 #include "mainwindow/editing/rotation_point.h"
 #include "mainwindow/files/rear_files.h"
 #include "mainwindow/reports/report_openers.h"
+#include "mainwindow/shell/menu_table.h"
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
@@ -262,6 +268,75 @@ TEST_F(StoresMarkTheirFileTest, EveryStoreMarksItsFileByContent) {
     for (int n : OpenFiles()) EXPECT_FALSE(FileOf(n).Geometry().GeometryChanged) << NameOf(n);
   }
   InstallForcesEditor(keptEditor);
+}
+
+// Every design and build target of the Design and Build menus on a car it suits, started
+// from its menu with Yes to each of its questions and accepted with Implement, its shown
+// values moved by a step that is not a value of the file: what the design stores marks its
+// file by content, and holds what the file will hold, at the file's precision.
+TEST_F(StoresMarkTheirFileTest, EveryDesignAndBuildStoresSettledValuesAndMarksItsFile) {
+  auto window = StartWindow();
+  // A double A-arm, one with halfshafts, a strut and a solid rear axle.
+  const char* const cars[] = {"double_aarm_front.gem", "pushrod_front.gem", "macpherson_front.gem", kRear};
+  for (const char* car : cars) {
+    const std::string copy = folder.File(car);
+    testing_support::WriteWholeFile(copy, testing_support::ReadWholeFile(testing_support::TestCar(car)));
+    RunWithFile(*window, "FilesOpenMenu", copy);
+  }
+  ASSERT_EQ(MainWindowState.nGeoFiles, 4);
+  MainWindowState.GeoFile(2).Geometry().Want_Halfshaft = true;
+  MainWindowState.GeoFile(2).AcceptEdit();
+
+  std::vector<std::string> menuItems;
+  for (const tMenuEntry& entry : MainMenuTable()) menuItems.push_back(entry.Name);
+  int walked = 0;
+  for (const tDesignCommand& command : DesignCommands()) {
+    SCOPED_TRACE(command.Item);
+    ASSERT_NE(std::ranges::find(menuItems, command.Item), menuItems.end()) << "not an item of the menus";
+    int k = 0;
+    for (int n = 1; n <= MainWindowState.nGeoFiles && k == 0; ++n) {
+      SetFeatureFile(n, *window);
+      if (CurrentFileSuits(command.Suits, nullptr)) k = n;
+    }
+    ASSERT_NE(k, 0) << "no open car suits it";
+    SetFeatureFile(k, *window);
+    SaveAll();
+    tGeometryUnit& file = MainWindowState.GeoFile(k);
+    // The points as opened (those the program places itself after a read among them).
+    const tPointTable opened = file.Geometry().Points;
+    const auto markFollowsTheContent = [&](const char* when) {
+      for (int n : OpenFiles())
+        EXPECT_EQ(FileOf(n).Geometry().GeometryChanged, FileOf(n).DiffersFromSavedFile()) << NameOf(n) << " " << when;
+      // The values settled; the hub points, which the program places from the wheel
+      // values, may also stand where it places them from the settled values.
+      TSuspensionGeometryRecord settled = file.Geometry();
+      SettleFileValues(settled);
+      TSuspensionGeometryRecord placed = settled;
+      SetHubPoints(placed);
+      for (std::size_t p = 0; p < settled.Points.size(); ++p) {
+        const tGeoPoint &held = file.Geometry().Points[p], &saved = settled.Points[p], &was = opened[p];
+        const auto same = [&held](const tGeoPoint& other) {
+          return held.X == other.X && held.Y == other.Y && held.Z == other.Z;
+        };
+        if (same(was) || same(placed.Points[p])) continue;
+        EXPECT_TRUE(same(saved))
+            << "point " << p << " holds " << held.Y << ", " << held.Z << " where its file holds " << saved.Y << ", "
+            << saved.Z << " " << when;
+      }
+    };
+    messages->answers.assign(20, platform::Answer::Yes);
+    ChooseMenuItem(*window, command.Item);
+    ASSERT_EQ(MainWindowState.Display.DesignNumber, command.Design);
+    markFollowsTheContent("once the design opened");
+    for (int line = 1; line <= kDesignValueLines; ++line) {
+      const auto i = static_cast<std::size_t>(line);
+      if (DesignPanelState.EditShown[i]) DesignPanelState.DesignValue[i] += 0.0123456789;
+    }
+    Click(*window, "ImplementButton");
+    markFollowsTheContent("once implemented");
+    ++walked;
+  }
+  EXPECT_EQ(walked, static_cast<int>(DesignCommands().size()));
 }
 
 }  // namespace

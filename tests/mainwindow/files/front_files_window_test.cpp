@@ -10,6 +10,7 @@
 
 #include "core/forms/paint_box.h"
 #include "geometry/geometry_record.h"
+#include "mainwindow/editing/current_file.h"
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/state/screen_modes.h"
@@ -243,8 +244,8 @@ TEST_F(MainWindowTest, SaveWritesTheCurrentFileUnderItsOwnNameAndClearsItsChange
 }
 
 // Files > New starts a design from a copy of the shipped template beside the program:
-// Save asks for a name as Save As does, the close's Yes cannot write over the template,
-// and the design saved under its new name is saved there from then on.
+// Save asks for a name as Save As does, so does the close's Yes, which never writes over
+// the template, and the design saved under its new name is saved there from then on.
 TEST_F(MainWindowTest, ADesignStartedFromATemplateIsSavedUnderANewNameAndTheTemplateStays) {
   const std::string shipped = folder.File("CoilDemo.gem"), design = folder.File("my design.gem");
   testing_support::WriteWholeFile(shipped, testing_support::ReadWholeFile(build_paths::Source("samples/CoilDemo.gem")));
@@ -258,13 +259,15 @@ TEST_F(MainWindowTest, ADesignStartedFromATemplateIsSavedUnderANewNameAndTheTemp
   file.MarkChangedByContent();
   messages->log.clear();
 
-  // The close asks; Yes cannot save over the template, so the design stays open and changed.
+  // The close asks; Yes asks for a name, and the dialog cancelled keeps the design open
+  // and changed, the template as shipped.
   messages->answers = {platform::Answer::Yes};
   Run(*window, "FilesCloseMenu");
   ASSERT_EQ(messages->Questions().size(), 1u);
   EXPECT_EQ(messages->Questions()[0], "Do you want to SAVE the geometry file number 1 " + shipped);
-  ASSERT_EQ(messages->Messages().size(), 1u);
-  EXPECT_NE(messages->Messages()[0].find("save the design under a new name with Save As"), std::string::npos);
+  ASSERT_EQ(messages->saveNameQuestions.size(), 1u);
+  EXPECT_EQ(messages->saveNameQuestions[0].Title, "Save a 3-D Geometry file");
+  EXPECT_TRUE(messages->Messages().empty());
   EXPECT_EQ(MainWindowState.nGeoFiles, 1);
   EXPECT_TRUE(file.Geometry().GeometryChanged);
   EXPECT_EQ(testing_support::ReadWholeFile(shipped), asShipped);
@@ -313,3 +316,84 @@ TEST_F(MainWindowTest, SaveCurrentCarEntersTheRecentListUnmarked) {
   EXPECT_FALSE(list.InUse[2]);
   EXPECT_EQ(MainWindowState.nGeoFiles, 1);
 }
+
+// One car opened twice: the second opening says so once, naming the file and both copies'
+// numbers; a copy whose file the other copy saved since asks before its save replaces it,
+// and No keeps the other copy's work on disk and this copy's in the window.
+TEST_F(MainWindowTest, TheSameFileOpenedTwiceIsSaidOnceAndTheStaleCopyAsksBeforeItsSaveReplacesTheFile) {
+  using testing_support::ReadWholeFile;
+  auto window = StartWindow();
+  const std::string car = folder.File("car.gem");
+  testing_support::WriteWholeFile(car, ReadWholeFile(TestCar("double_aarm_front.gem")));
+  RunWithFile(*window, "FilesOpenMenu", car);
+  EXPECT_TRUE(messages->Texts().empty());
+  RunWithFile(*window, "FilesOpenMenu", car);
+  ASSERT_EQ(MainWindowState.nGeoFiles, 2);
+  ASSERT_EQ(messages->Texts().size(), 1u);
+  const std::string said = messages->Texts().front();
+  for (const std::string& part : {car, std::string("front file number 1"), std::string("front file number 2")})
+    EXPECT_NE(said.find(part), std::string::npos) << said;
+
+  const auto edit = [&](int n, const std::string& description) {
+    MainWindowState.GeoFile(n).Geometry().Description = description;
+    MainWindowState.GeoFile(n).AcceptEdit();
+    SetFeatureFile(n, *window);
+    messages->log.clear();
+  };
+  edit(2, "the second copy's work");
+  messages->answers = {platform::Answer::Yes};  // replace the old file
+  Run(*window, "FilesSaveMenu");
+  EXPECT_EQ(messages->Questions().size(), 1u);
+  EXPECT_NE(ReadWholeFile(car).find("the second copy's work"), std::string::npos);
+
+  edit(1, "the first copy's work");
+  messages->answers = {platform::Answer::No};
+  Run(*window, "FilesSaveMenu");
+  ASSERT_FALSE(messages->Questions().empty());
+  EXPECT_EQ(messages->Questions().front().rfind("The file " + car + " has been written since", 0), 0u)
+      << messages->Questions().front();
+  EXPECT_NE(ReadWholeFile(car).find("the second copy's work"), std::string::npos) << "No keeps the file on disk";
+  EXPECT_TRUE(MainWindowState.GeoFile(1).Geometry().GeometryChanged);
+
+  messages->log.clear();
+  messages->answers = {platform::Answer::Yes, platform::Answer::Yes};  // replace it; replace the old file
+  Run(*window, "FilesSaveMenu");
+  EXPECT_NE(ReadWholeFile(car).find("the first copy's work"), std::string::npos);
+  EXPECT_FALSE(MainWindowState.GeoFile(1).Geometry().GeometryChanged);
+  // Its own file now: the next save asks only whether to replace the old file.
+  edit(1, "the first copy's work, again");
+  messages->answers = {platform::Answer::Yes};
+  Run(*window, "FilesSaveMenu");
+  EXPECT_EQ(messages->Questions().size(), 1u);
+  EXPECT_NE(ReadWholeFile(car).find("again"), std::string::npos);
+}
+
+// Close 1st file with three cars open: the two behind it are reopened from copies, and
+// the recent list and the settings written at exit name every car once, the two open ones
+// first and marked, no copy among them.
+TEST_F(MainWindowTest, ClosingTheFirstOfThreeCarsLeavesEachCarListedOnce) {
+  auto window = StartWindow();
+  std::vector<std::string> cars;
+  for (const char* car : {"double_aarm_front.gem", "pushrod_front.gem", "macpherson_front.gem"}) {
+    cars.push_back(folder.File(car));
+    testing_support::WriteWholeFile(cars.back(), testing_support::ReadWholeFile(TestCar(car)));
+    RunWithFile(*window, "FilesOpenMenu", cars.back());
+  }
+  Run(*window, "FilesCloseFirstMenu");
+  ASSERT_EQ(MainWindowState.nGeoFiles, 2);
+  const TFilenameHistory& list = MainWindowState.RecentFiles.Geometry;
+  std::vector<std::string> listed;
+  for (int place = 1; place <= list.Places(); ++place)
+    if (!list.Names[place].empty()) listed.push_back(list.Names[place]);
+  EXPECT_EQ(listed, (std::vector<std::string>{cars[1], cars[2], cars[0]}));
+  EXPECT_TRUE(list.InUse[1] && list.InUse[2] && !list.InUse[3]);
+  window->close();
+  const platform::IniFile ini(SettingsFile());
+  std::vector<std::string> written;
+  for (int place = 1; place <= TFilenameHistory::kPlaces; ++place) {
+    const std::string name = ini.ReadString(list.Section, "Filename" + std::to_string(place), "");
+    if (!name.empty()) written.push_back(name);
+  }
+  EXPECT_EQ(written, listed);
+}
+

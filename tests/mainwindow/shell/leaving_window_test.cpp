@@ -1,8 +1,10 @@
 // Leaving the program and closing a file, over every kind of file a user changes (the
 // table of open-file kinds) and every way out the menus offer (their Close, Exit, Quit
-// and Shut Down items) and the window's close box: a changed file is asked about, Yes
-// saves it, No lets it go unsaved, Cancel keeps everything, an unchanged file is not
-// asked about; and a save that fails while leaving ends nothing.
+// and Shut Down items) and the window's close box: a changed file is asked about with Yes,
+// No and Cancel, Yes saves it, No lets it go unsaved, Cancel keeps everything, an
+// unchanged file is not asked about; Enter, Esc and the question box's own close button
+// keep the work, on the program's real boxes; and a save that fails while leaving ends
+// nothing.
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include <string_view>
 #include <vector>
 #include <QAction>
+#include <QMessageBox>
 
 #include "core/file_path.h"
 #include "core/open_file_kind.h"
@@ -32,7 +35,10 @@
 #include "mainwindow/results/table_menu_commands.h"
 #include "mainwindow/shell/menu_table.h"
 #include "mainwindow/state/main_window_state.h"
+#include "platform/qt/message_boxes.h"
+#include "platform/qt/modal.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
+#include "tests/support/typing.h"
 #include "tests/support/unwritable_folder.h"
 
 namespace {
@@ -209,8 +215,10 @@ public:
 
   // Every open file changed by an edit no earlier one made.
   void ChangeEveryFile() {
-    for (const tOpenFileKind* kind : OpenFileKinds())
-      for (int n = 1; n <= kind->Count(); ++n) CaseOf(*kind).Change(n, "Edit" + std::to_string(++edits_));
+    for (const tOpenFileKind* kind : OpenFileKinds()) ChangeFilesOf(*kind);
+  }
+  void ChangeFilesOf(const tOpenFileKind& kind) {
+    for (int n = 1; n <= kind.Count(); ++n) CaseOf(kind).Change(n, "Edit" + std::to_string(++edits_));
   }
   // Every open file saved that holds a change (replacing its old file).
   static void SaveEveryFile();
@@ -316,6 +324,20 @@ std::vector<std::string> WaysOut() {
   return ways;
 }
 
+// Whether the way out leaves the program (its caption is Exit, Quit or Shut Down ...; the
+// close box) rather than closing files of one kind.
+bool LeavesTheProgram(const std::string& way) {
+  if (way.empty()) return true;
+  for (const std::span<const tMenuEntry> table : {MainMenuTable(), PopupMenuTable()})
+    for (const tMenuEntry& entry : table)
+      if (way == entry.Name) {
+        std::string caption = entry.Caption;
+        std::erase(caption, '&');
+        return caption == "Exit" || caption == "Quit" || caption.find("Shut Down") != std::string::npos;
+      }
+  return false;
+}
+
 std::string Shown(const std::string& way) { return way.empty() ? "the close box" : way; }
 
 void TakeWayOut(TMainForm& window, const std::string& way) {
@@ -408,10 +430,9 @@ TEST_F(LeavingTest, EveryWayOutAndEveryCloseOffersEachChangedFileOfEveryKindAsTh
             EXPECT_TRUE(now->Changed);
             continue;
           }
-          // The question names the file; leaving asks Yes or No, a Close offers Cancel.
+          // The question names the file; every way out offers Cancel.
           EXPECT_NE(asked->Text.find(FileNamePart(file.Name)), std::string::npos) << asked->Text;
-          EXPECT_EQ(ButtonsWord(asked->Offered), ButtonsWord(leaving ? Buttons::YesNo : Buttons::YesNoCancel))
-              << asked->Text;
+          EXPECT_EQ(ButtonsWord(asked->Offered), ButtonsWord(Buttons::YesNoCancel)) << asked->Text;
           if (keptEverything) {
             EXPECT_EQ(after, before) << "Cancel keeps every file open, changed and unsaved";
           } else if (answers.Save == Answer::Yes) {
@@ -431,6 +452,84 @@ TEST_F(LeavingTest, EveryWayOutAndEveryCloseOffersEachChangedFileOfEveryKindAsTh
   }
   for (const tOpenFileKind* kind : OpenFileKinds())
     EXPECT_TRUE(closedByTheirOwnClose.contains(kind->Name)) << "no Close asked about and closed a " << kind->Name;
+}
+
+// A user who ends a question box without choosing Yes or No: the default button taken
+// with Enter, Esc, or the box closed by its title bar's button.
+struct tUnchosenEnd {
+  const char* Name;
+  void (*End)(QMessageBox& box);
+};
+
+QWidget& KeyTarget(QMessageBox& box) { return box.focusWidget() ? *box.focusWidget() : box; }
+
+const tUnchosenEnd kUnchosenEnds[] = {
+    {"Enter", [](QMessageBox& box) { testing_support::PressKey(KeyTarget(box), Qt::Key_Return); }},
+    {"Esc", [](QMessageBox& box) { testing_support::PressKey(KeyTarget(box), Qt::Key_Escape); }},
+    {"its close button", [](QMessageBox& box) { box.close(); }},
+};
+
+TEST_F(LeavingTest, EnterEscOrClosingTheSaveQuestionAtAnyWayOutKeepsEveryFileOfEveryKind) {
+  // The kinds whose question each way out asked.
+  std::map<std::string, std::set<std::string>> askedAt;
+  for (const tOpenFileKind* kind : OpenFileKinds()) {
+    SCOPED_TRACE(kind->Name);
+    WindowWithEveryKind();
+    tEveryKind::SaveEveryFile();
+    files.ChangeFilesOf(*kind);
+    for (const std::string& way : WaysOut())
+      for (const tUnchosenEnd& end : kUnchosenEnds) {
+        SCOPED_TRACE(Shown(way) + ", the question ended by " + end.Name);
+        TMainForm& shown = WindowWithEveryKind();
+        const std::vector<tOpenFile> before = OpenFiles();
+        std::vector<std::string> questions;
+        {
+          // The program's own boxes, each shown and ended as the user ends it; any
+          // other dialog is cancelled.
+          platform::MessageBoxHandler boxes;
+          platform::ScopedMessageRoute route(boxes);
+          platform::ScopedModalRunner runner([&](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            if (!box) return static_cast<int>(QDialog::Rejected);
+            box->show();
+            // What a way out only says (nothing to close) is read and let go.
+            if (!box->button(QMessageBox::Yes)) {
+              testing_support::PressKey(KeyTarget(*box), Qt::Key_Return);
+              return box->result();
+            }
+            questions.push_back(box->text().toStdString());
+            EXPECT_NE(box->button(QMessageBox::Cancel), nullptr) << questions.back();
+            end.End(*box);
+            EXPECT_FALSE(box->isVisible()) << end.Name << " did not end " << questions.back();
+            return box->result();
+          });
+          TakeWayOut(shown, way);
+        }
+        // A Close of another kind may close its own unchanged files.
+        const std::vector<tOpenFile> after = OpenFiles();
+        for (const tOpenFile& file : before) {
+          if (!file.Changed) continue;
+          const tOpenFile* now = Find(after, file);
+          ASSERT_NE(now, nullptr) << file.Name << " closed";
+          EXPECT_EQ(*now, file) << "it stays changed, its file on disk untouched";
+        }
+        EXPECT_TRUE(shown.isVisible());
+        EXPECT_FALSE(MainWindowState.ExitDone);
+        EXPECT_FALSE(fs::exists(SettingsFile()));
+        for (const std::string& question : questions) {
+          EXPECT_TRUE(tAnsweringUser::IsSaveQuestion(question)) << question;
+          for (const tOpenFile& file : before)
+            if (file.Question == question) askedAt[kind->Name].insert(way);
+        }
+      }
+  }
+  for (const tOpenFileKind* kind : OpenFileKinds()) {
+    SCOPED_TRACE(kind->Name);
+    // Its question came at the close box, at Files > Exit and at a Close of its own.
+    EXPECT_TRUE(askedAt[kind->Name].contains(""));
+    EXPECT_TRUE(askedAt[kind->Name].contains("FilesExitMenu"));
+    EXPECT_GE(askedAt[kind->Name].size(), 3u);
+  }
 }
 
 TEST_F(LeavingTest, ASaveThatFailsWhileLeavingOrClosingIsSaidOnceAndEndsAndClosesNothing) {
@@ -465,8 +564,10 @@ TEST_F(LeavingTest, ASaveThatFailsWhileLeavingOrClosingIsSaidOnceAndEndsAndClose
     for (const tOpenFileKind* failing : OpenFileKinds())
       for (const std::string& way : WaysOut()) {
         SCOPED_TRACE(Shown(way) + ", saving the " + failing->Name);
-        // Yes for the failing kind's files; the others are kept (Cancel) or left unsaved (No).
-        tAnsweringUser user({"", true, Answer::Cancel, Answer::Yes});
+        // Yes for the failing kind's files; the others are kept by a Close (Cancel) and left
+        // unsaved while leaving (No), so that the walk reaches the failing file.
+        const Answer others = LeavesTheProgram(way) ? Answer::No : Answer::Cancel;
+        tAnsweringUser user({"", true, others, Answer::Yes});
         std::string failed;
         user.ForFile = [&](const std::string& question) {
           for (const tOpenFile& file : before)
@@ -474,7 +575,7 @@ TEST_F(LeavingTest, ASaveThatFailsWhileLeavingOrClosingIsSaidOnceAndEndsAndClose
               failed = file.Name;
               return Answer::Yes;
             }
-          return Answer::Cancel;
+          return others;
         };
         TakeWayOut(shown, way);
         EXPECT_EQ(OpenFiles(), before) << "every file stays open and changed";
