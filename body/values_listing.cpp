@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "body/value_glyphs.h"
 #include "body/values_store.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
@@ -16,6 +17,10 @@ namespace {
 
 std::string I4(std::int32_t n) { return IntegerText(n, 4); }
 
+// A label as a listing shows it: its marks kept as one character each in the store
+// (the degree mark, the arrows) written as the characters they are.
+std::string Listed(std::string_view label) { return CanvasText(label); }
+
 // A label place as a whole column or row. Real places lie within a few hundred; the
 // bound keeps the location code of a wild place from overflowing.
 int PlaceIndex(double value) { return RoundPixel(std::clamp(value, -1.0e6, 1.0e6)); }
@@ -23,7 +28,7 @@ int PlaceIndex(double value) { return RoundPixel(std::clamp(value, -1.0e6, 1.0e6
 // "            1.500    -2.000     3 Camber": the values of record j in a conflict.
 std::string ConflictValueLine(const t3Dvalue& record, std::int32_t j) {
   return std::string(12, ' ') + RealToText10(record.Value1) + RealToText10(record.Value2) + "  " + I4(j) + " " +
-         record.Label;
+         Listed(record.Label);
 }
 
 }  // namespace
@@ -32,7 +37,7 @@ std::string t3Dvalues::ValueLine(std::int32_t k) const {
   const t3Dvalue& r = Values[k];
   return IntegerText(k, 3) + "  " + RealToText10(r.Value1) + (r.n < 2 ? std::string(10, ' ') : RealToText10(r.Value2)) +
          IntegerText(r.n, 3) + RealToText10(r.LocateX) + RealToText10(r.LocateY) + RealToText10(r.LocateZ) +
-         IntegerText(r.Extra, 3) + IntegerText(r.Arrows, 2) + "  " + r.Label;
+         IntegerText(r.Extra, 3) + IntegerText(r.Arrows, 2) + "  " + Listed(r.Label);
 }
 
 void t3Dvalues::ListValues(std::vector<std::string>& list, bool withShortList,
@@ -45,7 +50,7 @@ void t3Dvalues::ListValues(std::vector<std::string>& list, bool withShortList,
   list.push_back("  #    Value #1  Value #2  n  Locate X  Locate Y  Locate Z       Label");
   for (std::int32_t k = 0; k <= NumberValues; ++k) {
     list.push_back(ValueLine(k));
-    if (withShortList) shortList.push_back(IntegerText(k, 3) + "  " + Values[k].Label);
+    if (withShortList) shortList.push_back(IntegerText(k, 3) + "  " + Listed(Values[k].Label));
   }
 }
 
@@ -79,7 +84,7 @@ void t3Dvalues::ListValueConflicts(std::int32_t column, std::int32_t row, std::s
   for (std::int32_t j = 0; j < count; ++j) {
     const t3Dvalue& r = Values[j];
     if (showAll)
-      memo.push_back(std::string(" ") + (shown[j] ? "SHOW" : "no  ") + " " + I4(j) + " " + PadToWidth(r.Label, 10) +
+      memo.push_back(std::string(" ") + (shown[j] ? "SHOW" : "no  ") + " " + I4(j) + " " + Listed(PadToWidth(r.Label, 10)) +
                      " at " + I4(columns[j]) + " by" + I4(rows[j]) + RealToText10(r.Value1) +
                      RealToText10(r.Value2));
     if (!shown[j]) continue;
@@ -87,7 +92,7 @@ void t3Dvalues::ListValueConflicts(std::int32_t column, std::int32_t row, std::s
     if (column == columns[j] && row == rows[j]) {
       conflict = true;
       memo.push_back("Conflict at " + I4(column) + " by" + I4(row) + " between proposed " + std::string(proposedName) +
-                     " and " + I4(j) + " " + r.Label);
+                     " and " + I4(j) + " " + Listed(r.Label));
       memo.push_back(ConflictValueLine(r, j));
       if (r.Label.starts_with(proposedName)) memo.push_back("                 This may be the same Value");
     }
@@ -95,7 +100,7 @@ void t3Dvalues::ListValueConflicts(std::int32_t column, std::int32_t row, std::s
       if (!shown[m] || code(m) != code(j)) continue;
       conflict = true;
       memo.push_back("Conflict at " + I4(columns[m]) + " by" + I4(rows[m]) + " between " + I4(m) + " " +
-                     Values[m].Label + " and " + I4(j) + " " + r.Label);
+                     Values[m].Label + " and " + I4(j) + " " + Listed(r.Label));
       memo.push_back(ConflictValueLine(r, j));
       memo.push_back(ConflictValueLine(Values[m], m));
     }

@@ -79,6 +79,7 @@ std::string ResultText(double value, int width, int decimals) {
 }
 std::string ResultText10(double value) { return IsNoValue(value) ? NoValueText(10) : RealToText10(value); }
 std::string ResultTrimmedText10(double value) { return WithoutLeadingBlanks(ResultText10(value)); }
+std::string ResultText15(double value) { return IsNoValue(value) ? NoValueText(15) : RealToText15(value); }
 
 std::string InchFractionText(int mode, double value) {
   if (mode <= 0) return RealToText10(value);

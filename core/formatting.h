@@ -33,11 +33,17 @@ bool IsNoValue(double value);
 std::string ResultText(double value, int width, int decimals);  // otherwise FixedPointText
 std::string ResultText10(double value);                         // otherwise RealToText10
 std::string ResultTrimmedText10(double value);                  // the same without leading blanks
+std::string ResultText15(double value);                         // otherwise RealToText15
 
 // X, Y and Z of a point (anything with members X, Y and Z) as three fields in a row.
 template <class Point>
 std::string VectorToText10(const Point& p) {
   return RealToText10(p.X) + RealToText10(p.Y) + RealToText10(p.Z);
+}
+// The same with each field not computed as N/A.
+template <class Point>
+std::string ResultVectorText10(const Point& p) {
+  return ResultText10(p.X) + ResultText10(p.Y) + ResultText10(p.Z);
 }
 template <class Point>
 std::string VectorToText15(const Point& p) {

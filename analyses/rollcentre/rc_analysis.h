@@ -47,6 +47,12 @@ struct tRcSide {
   t3Dpoint OrigContact, OrigAlowerF, OrigBlowerBJ, OrigClowerR, OrigDupperF, OrigEupperBJ, OrigFupperR;
   t3Dpoint OrigHubCenter, OrigSteerEx, OrigSteerIn, OrigHubExtension, OrigStaticContact;
   double StaticCamber = 0.0, TireDiameter = 0.0, TireWidth = 0.0;
+  // What the corner's upper member is: an upper A-arm (its inner point, length and angle
+  // exist), a strut (its top and its axis point G give the instant centre's second line,
+  // the perpendicular to the axis at the top) or neither. A figure that needs an upper
+  // arm the corner lacks is the mark.
+  bool UpperArm = true, Strut = false;
+  t3Dpoint OrigStrutAxis;  // point G of a strut
   // ---- the design corner in the front view ----
   t3Dpoint OrigLowerInner, OrigUpperInner;
   double OrigLowerLength = 0.0, OrigUpperLength = 0.0;
@@ -202,6 +208,9 @@ struct tRcAnalysis {
     bool Roll = false, Steer = false, ForceBased = false;
   } RunNotes;
   void BeginRun() { RunNotes = {}; }
+  // What the opening's analysis cannot do on this car (a missing or degenerate upper
+  // member), said once with its other notes.
+  std::vector<std::string> MissingNotes;
 
   // Both corners at RideMovement on the jig suspension: recorded at RangeIter in the base
   // or the altered arrays, or (Single) only left in the solved and step values.

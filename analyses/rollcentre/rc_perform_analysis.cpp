@@ -19,6 +19,7 @@
 #include "jigs/jig_part.h"
 #include "platform/messages.h"
 #include "suspension/force_roll_centre.h"
+#include "suspension/solved_values.h"
 #include "tables/reports/report_reading.h"
 #include "tables/reports/two_positions.h"
 
@@ -34,7 +35,7 @@ constexpr double kSimulatedRide = 1.0;
 
 // Record point numbers of a corner.
 enum : int {
-  kA = 1, kB = 2, kC = 3, kD = 4, kE = 5, kF = 6, kS = 8, kT = 9, kH = 10, kK = 11, kN = 12, kContact = 13,
+  kA = 1, kB = 2, kC = 3, kD = 4, kE = 5, kF = 6, kG = 7, kS = 8, kT = 9, kH = 10, kK = 11, kN = 12, kContact = 13,
   kCentreOfGravity = 199
 };
 
@@ -62,6 +63,44 @@ tArms Arms(const t3Dpoint& A, const t3Dpoint& B, const t3Dpoint& C, const t3Dpoi
 }
 
 const char* SideName(bool right) { return right ? "Right" : "Left"; }
+
+const t3Dpoint kMarkPoint{kNoFourBarValue, kNoFourBarValue, kNoFourBarValue, 0};
+bool IsMarkPoint(const t3Dpoint& p) { return p.Y == kNoFourBarValue || p.Z == kNoFourBarValue; }
+
+// Shorter than this (in either unit) a member gives no line.
+constexpr double kShortestMember = 1e-6;
+
+// The second line of a corner's instant centre in the front view: its upper arm's, inner
+// point to ball joint, or on a strut the perpendicular to the strut axis at its top (the
+// top moves with the chassis, the upright slides along the axis). False when the corner
+// has neither: no upper arm, an arm of no length, a strut whose top is its axis point.
+bool UpperLine(const tRcSide& s, const t3Dpoint& inner, const t3Dpoint& joint, const t3Dpoint& axis, t3Dpoint& p,
+               t3Dpoint& q) {
+  if (s.Strut) {
+    const double dy = axis.Y - joint.Y, dz = axis.Z - joint.Z;
+    if (std::hypot(dy, dz) < kShortestMember) return false;
+    p = joint, q = {joint.X, joint.Y - dz, joint.Z + dy, 0};
+    return true;
+  }
+  if (!s.UpperArm || IsMarkPoint(inner) || tFourBarTheory::DistanceYZ(inner, joint) < kShortestMember) return false;
+  p = inner, q = joint;
+  return true;
+}
+
+// The corner's instant centre as the solver found it at the stored position, lowered by
+// the ride as the analysed solved points are; the mark where it found none.
+t3Dpoint SolverCentre(const TSuspensionGeometryRecord& g, bool right, const t3Dpoint& contact, double ride) {
+  if (const auto corner = tSolvedPosition(g).Corner(right))
+    if (const auto ic = corner->FrontViewCentre()) return {contact.X, ic->Y, ic->Z - ride, 0};
+  return kMarkPoint;
+}
+
+// What a corner without an upper arm line cannot give: its design instant centre and all
+// that stands on it.
+void MarkDesignCentre(tRcSide& s) {
+  s.OrigKinematic = s.OrigKineUCG = s.OrigFootLowerICCP = s.OrigFootUpperICCP = kMarkPoint;
+  s.OrigICtoLowerInner = s.CamberDeriv = s.ScrubDeriv = kNoFourBarValue;
+}
 
 // The static set-up of one linkage: its base and moving links, the added points and the
 // auxiliary line.
@@ -96,6 +135,18 @@ void MarkOpenSides(tRcSide& right, tRcSide& left, const std::vector<double>& v, 
                       &s.WantReverse, &s.WantAngle})
       *d = kNoFourBarValue;
   }
+}
+
+// The solved corner's figures built on its instant centre; the mark without one.
+void CurrentCentreFigures(tRcSide& s, const t3Dpoint& centreOfGravity) {
+  if (IsMarkPoint(s.CurrKinematic)) {
+    s.CurrKinematic = s.CurrKineUCG = kMarkPoint;
+    s.CurrICtoLowerInner = kNoFourBarValue;
+    return;
+  }
+  s.CurrICtoLowerInner = GeoMath::PointDistance(s.CurrKinematic, s.CurrLowerInner);
+  s.CurrKineUCG = {s.CurrContact.X, centreOfGravity.Y,
+                   front_view::HeightAt(s.CurrKinematic, s.CurrContact, centreOfGravity.Y), 0};
 }
 
 }  // namespace
@@ -159,6 +210,9 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
     s.StaticCamber = right ? g.Camber_Setting_Loaded : g.Camber_Setting_Unload;
     s.TireDiameter = right ? g.Tire_Diameter_Loaded : g.Tire_Diameter_Unload;
     s.TireWidth = right ? g.Rim_Width_Loaded : g.Rim_Width_Unload;
+    s.Strut = g.MacPherson_Type && !g.RearAxle_Type;
+    s.UpperArm = !s.Strut && !g.RearAxle_Type && !g.FiveLink_Type;
+    s.OrigStrutAxis = at(kG);
   }
   CenterGravity = DesignPoint(g, kCentreOfGravity);
   CenterGravity.X = Right.OrigContact.X;
@@ -175,9 +229,34 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
     s.DesiredFupperR = s.StaticFupperR = s.OrigFupperR;
     s.DesiredUpperIN = s.StaticUpperIN = s.OrigUpperInner;
   }
+  MissingNotes.clear();
+  const bool doubleAarm = !g.RearAxle_Type && !g.FiveLink_Type;
+  for (const bool right : {true, false}) {
+    tRcSide& s = SideOf(right);
+    const bool degenerate = s.UpperArm && (IsMarkPoint(s.OrigUpperInner) || s.OrigUpperLength < kShortestMember);
+    if (degenerate) {
+      s.UpperArm = false;
+      MissingNotes.push_back(std::string("The ") + (right ? "right" : "left") +
+                             " upper A-arm has no pivot axis or no length: its instant centre, roll centre, upper arm "
+                             "and what is built on them are N/A.");
+    }
+    if (s.Strut && std::hypot(s.OrigStrutAxis.Y - s.OrigEupperBJ.Y, s.OrigStrutAxis.Z - s.OrigEupperBJ.Z) < kShortestMember)
+      MissingNotes.push_back(std::string("The ") + (right ? "right" : "left") +
+                             " strut's top is its axis point: its instant centre and roll centre are N/A.");
+    if (s.UpperArm) continue;
+    s.OrigUpperInner = s.DesiredUpperIN = s.StaticUpperIN = kMarkPoint;
+    s.OrigUpperLength = s.OrigUpperAngle = s.DesiredUpperLength = s.StaticUpperLength = kNoFourBarValue;
+    s.WantKinematic = s.WantUpperInner = kMarkPoint;
+    s.WantUpperLength = s.WantReverse = s.WantAngle = kNoFourBarValue;
+  }
+  if (Right.Strut)
+    MissingNotes.insert(MissingNotes.begin(),
+                        "This car has MacPherson struts, no upper A-arms: its instant centres are the struts' own, and "
+                        "its upper arm figures, four-bar linkages and desired points are N/A.");
+  if (!doubleAarm) MissingNotes.clear();  // the dialog has said it is not available on this car
   tRcSide& r = Right;
   double y = 0.0, z = 0.0;
-  if (geometry) {
+  if (geometry && r.UpperArm) {
     ArmsAngle = r.OrigUpperAngle - r.OrigLowerAngle;
     r.OrigFootUpper = front_view::Foot(r.OrigEupperBJ, r.OrigUpperInner, r.OrigLowerInner);
     r.OrigPerpUpper = {r.OrigLowerInner.X, 0.0, 0.0, 0};
@@ -185,7 +264,7 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
                                         r.OrigLowerInner.Y, r.OrigLowerInner.Z, r.OrigBlowerBJ.Y, r.OrigBlowerBJ.Z, true,
                                         "Perp to UpperInner on Lower A-arm line R", y, z))
       r.OrigPerpUpper.Y = y, r.OrigPerpUpper.Z = z;
-  } else if (!debug) {
+  } else if (!debug && r.UpperArm) {
     r.OrigPerpUpper = {r.OrigLowerInner.X, 0.0, 0.0, 0};
     if (GeoMath::IntersectPerpendicular(r.OrigLowerInner.Y, r.OrigLowerInner.Z, r.OrigBlowerBJ.Y, r.OrigBlowerBJ.Z,
                                         r.OrigEupperBJ.Y, r.OrigEupperBJ.Z, r.OrigUpperInner.Y, r.OrigUpperInner.Z, true,
@@ -197,11 +276,20 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
   for (const bool right : {true, false}) {
     tRcSide& s = SideOf(right);
     s.OrigKinematic = s.OrigContact;
-    front_view::Cross(s.OrigLowerInner, s.OrigBlowerBJ, s.OrigUpperInner, s.OrigEupperBJ, s.OrigContact.X, true,
-                      std::string(Form == tRcForm::Fundamental ? "GeoRCfundamentalUnit Orig Kinematic "
-                                                               : "GeoRCmovementUnit PerformAnalysis Orig Kinematic ") +
-                          SideName(right),
-                      s.OrigKinematic);
+    t3Dpoint p, q;
+    if (!UpperLine(s, s.OrigUpperInner, s.OrigEupperBJ, s.OrigStrutAxis, p, q)) {
+      MarkDesignCentre(s);
+      continue;
+    }
+    // Lines that do not meet give a centre at infinity: no point.
+    if (!front_view::Cross(s.OrigLowerInner, s.OrigBlowerBJ, p, q, s.OrigContact.X, true,
+                           std::string(Form == tRcForm::Fundamental ? "GeoRCfundamentalUnit Orig Kinematic "
+                                                                    : "GeoRCmovementUnit PerformAnalysis Orig Kinematic ") +
+                               SideName(right),
+                           s.OrigKinematic)) {
+      MarkDesignCentre(s);
+      continue;
+    }
     s.OrigICtoLowerInner = GeoMath::PointDistance(s.OrigKinematic, s.OrigLowerInner);
     const double L = GeoMath::PointDistance(s.OrigKinematic, s.OrigContact);
     s.CamberDeriv = front_view::CamberRate(s.OrigKinematic, s.OrigContact, s.OrigLowerInner);
@@ -220,7 +308,8 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
     OrigForceBased = forces.Solved ? -0.001 * forces.M : kNoFourBarValue;
   }
   if (Form == tRcForm::Numeric) {
-    SetUpStaticFourBars();
+    if (!MissingNotes.empty()) platform::ShowMessage(platform::Lines(std::span<const std::string>(MissingNotes)));
+    if (r.UpperArm) SetUpStaticFourBars();
     return;
   }
   // 7. The solved position; a file without one is taken at its design position.
@@ -240,9 +329,10 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
   }
   CurrRide = FourBarMovement = ride;
   RideSimulated = false;
-  std::vector<std::string> notes;
+  std::vector<std::string> notes = MissingNotes;
   if (!debug) {
-    if (std::fabs(ride) < kNoMovement) SimulateRideMovement();
+    // A corner without an upper arm has no arm to swing: it is analysed where the solver put it.
+    if (std::fabs(ride) < kNoMovement && Right.UpperArm && Left.UpperArm) SimulateRideMovement();
     if (std::fabs(Roll) > kNoMovement) notes.push_back("This file has Roll " + R15(Roll));
     if (std::fabs(Steer) > kNoMovement) notes.push_back("This file has Steer" + R15(Steer));
   }
@@ -265,7 +355,7 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
   if (!notes.empty()) platform::ShowMessage(platform::Lines(std::span<const std::string>(notes)));
   // A right corner that did not close has no solved linkage to analyse.
   if (!Right.Closed) return;
-  if (geometry) {
+  if (geometry && r.UpperArm) {
     // The design lower inner point against the solved upper arm.
     r.CurrFootUpper = front_view::Foot(r.OrigUpperInner, r.CurrEupperBJ, r.OrigLowerInner);
     r.CurrPerpUpper = {r.OrigLowerInner.X, r.OrigPerpUpper.Y, r.OrigPerpUpper.Z, 0};
@@ -283,19 +373,26 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
     s.CurrLowerInner = arms.lowerInner, s.CurrUpperInner = arms.upperInner;
     s.CurrLowerAngle = arms.lowerAngle, s.CurrUpperAngle = arms.upperAngle;
     s.CurrKinematic = s.CurrContact;
-    front_view::Cross(s.CurrLowerInner, s.CurrBlowerBJ, s.CurrUpperInner, s.CurrEupperBJ, s.CurrContact.X, true,
-                      right ? "GeoRCmovementUnit Curr Kinematic Right"
-                            : "GeoRCmovementUnit PerformAnalysis Curr Kinematic Left",
-                      s.CurrKinematic);
-    s.CurrICtoLowerInner = GeoMath::PointDistance(s.CurrKinematic, s.CurrLowerInner);
-    s.CurrKineUCG = {s.CurrContact.X, CenterGravity.Y,
-                     front_view::HeightAt(s.CurrKinematic, s.CurrContact, CenterGravity.Y), 0};
+    if (s.UpperArm) {
+      if (!front_view::Cross(s.CurrLowerInner, s.CurrBlowerBJ, s.CurrUpperInner, s.CurrEupperBJ, s.CurrContact.X, true,
+                             right ? "GeoRCmovementUnit Curr Kinematic Right"
+                                   : "GeoRCmovementUnit PerformAnalysis Curr Kinematic Left",
+                             s.CurrKinematic))
+        s.CurrKinematic = kMarkPoint;
+    } else {
+      // No arm to construct it from: the centre is the one the solver found for this car
+      // (the design one when nothing was solved).
+      s.CurrUpperInner = kMarkPoint;
+      s.CurrUpperAngle = kNoFourBarValue;
+      s.CurrKinematic = HaveSolved ? SolverCentre(g, right, s.CurrContact, CurrRide) : s.OrigKinematic;
+    }
+    CurrentCentreFigures(s, CenterGravity);
   }
   if (debug) return;
   // 12 (geometry form first): the desired points of the solved position.
   const auto desired = [this](bool right, bool reverse, bool memo) {
     tRcSide& s = SideOf(right);
-    if (!s.Closed) return;
+    if (!s.Closed || !s.UpperArm) return;
     tDesiredCall call;
     call.Right = right;
     call.Memo = memo;
@@ -313,6 +410,13 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
     desired(true, false, true);
     r.WantAngle = Direction(r.CurrEupperBJ, r.WantKinematic) - Direction(r.CurrBlowerBJ, r.WantKinematic);
     desired(false, false, true);
+  }
+  if (!Right.UpperArm) {
+    // The linkages are the upper arm's: none to build.
+    LowerAarmFourBarChange = LowerAarmContactChange = UpperAarmContactChange = kNoFourBarValue;
+    if (movement)
+      for (const bool reverse : {true, false}) desired(false, reverse, ShowNumbers);
+    return;
   }
   // 11. The four linkages of the right corner, static and solved.
   const tRcSide& c = Right;
@@ -466,7 +570,7 @@ void tRcAnalysis::SimulateRideMovement() {
 
 void tRcAnalysis::ShowRideDerivatives() {
   DerivativeLabels.clear();
-  if (!(std::fabs(CurrRide) > kNoMovement) || !Right.Closed) return;
+  if (!(std::fabs(CurrRide) > kNoMovement) || !Right.Closed || !Right.UpperArm) return;
   const tRcSide& s = Right;
   const double lo = GeoMath::PointDistance(s.OrigKinematic, s.OrigContact);
   const double lc = GeoMath::PointDistance(s.CurrKinematic, s.CurrContact);
@@ -495,7 +599,7 @@ void tRcAnalysis::PerformFundamental(const TSuspensionGeometryRecord& g) {
     // Said once an opening or a report, in one box: the theory analysis reads the same position.
     RunNotes.Roll = std::fabs(Roll) > kNoMovement;
     RunNotes.Steer = std::fabs(Steer) > kNoMovement;
-    std::vector<std::string> notes;
+    std::vector<std::string> notes = MissingNotes;
     if (RunNotes.Roll) notes.push_back("This file has Roll " + R15(Roll));
     if (RunNotes.Steer) notes.push_back("This file has Steer" + R15(Steer));
     MarkOpenSides(Right, Left, v, notes);
@@ -523,15 +627,20 @@ void tRcAnalysis::PerformFundamental(const TSuspensionGeometryRecord& g) {
                             s.CurrBlowerBJ.X, s.OrigEupperBJ.X, right);
     s.CurrLowerInner = arms.lowerInner, s.CurrUpperInner = arms.upperInner;
     s.CurrKinematic = s.CurrContact;
-    front_view::Cross(s.CurrLowerInner, s.CurrBlowerBJ, s.CurrUpperInner, s.CurrEupperBJ, s.CurrContact.X, true,
-                      std::string("GeoRCfundamentalUnit Curr Kinematic ") + SideName(right), s.CurrKinematic);
-    s.CurrKineUCG = {s.CurrContact.X, CenterGravity.Y,
-                     front_view::HeightAt(s.CurrKinematic, s.CurrContact, CenterGravity.Y), 0};
+    if (s.UpperArm) {
+      if (!front_view::Cross(s.CurrLowerInner, s.CurrBlowerBJ, s.CurrUpperInner, s.CurrEupperBJ, s.CurrContact.X, true,
+                             std::string("GeoRCfundamentalUnit Curr Kinematic ") + SideName(right), s.CurrKinematic))
+        s.CurrKinematic = kMarkPoint;
+    } else {
+      s.CurrUpperInner = kMarkPoint;
+      s.CurrKinematic = HaveSolved ? SolverCentre(g, right, s.CurrContact, CurrRide) : s.OrigKinematic;
+    }
+    CurrentCentreFigures(s, CenterGravity);
   }
   // 12. The desired points of the stored position.
   for (const bool right : {true, false}) {
     tRcSide& s = SideOf(right);
-    if (!s.Closed) continue;
+    if (!s.Closed || !s.UpperArm) continue;
     tDesiredCall call;
     call.Right = right;
     call.Memo = true;

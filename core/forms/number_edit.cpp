@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/paint_messages.h"
 #include "platform/qt/menu_shortcuts.h"
+#include "platform/qt/modal_depth.h"
 
 namespace {
 
@@ -27,17 +28,22 @@ std::string Figure(double value) {
 // What the forms said while they were told one value: each text once, in the order said,
 // kept until the box is left. A text made only when it is read stays unmade until then:
 // dropped with the key that said it, it was never read (a notice said once says it again
-// at the key whose value finally stands). Questions cannot wait: they reach the user at once.
+// at the key whose value finally stands). Questions cannot wait: they reach the user at once,
+// and so does what a dialog says that the value opened (a box's Enter that asks for a value
+// in a dialog of its own): the dialog is the user's while it is open, and says its refusals then.
 class TNumberEdit::tHeldMessages : public platform::MessageHandler {
 public:
-  tHeldMessages() : user_(platform::CurrentMessageHandler()) {}
+  tHeldMessages() : user_(platform::CurrentMessageHandler()), depth_(platform::ModalDepth()) {}
   void Show(platform::MessageKind kind, const std::string& text) override {
+    if (InDialogOpenedSince()) return user_.Show(kind, text);
     Keep(kind, [text] { return text; });
   }
   void ShowWhenRead(platform::MessageKind kind, const std::function<std::string()>& make) override {
+    if (InDialogOpenedSince()) return user_.ShowWhenRead(kind, make);
     Keep(kind, make);
   }
   void ShowWithDetails(platform::MessageKind kind, const std::string& text, const std::string& details) override {
+    if (InDialogOpenedSince()) return user_.ShowWithDetails(kind, text, details);
     Show(kind, text);
     if (std::find(details_.begin(), details_.end(), details) == details_.end()) details_.push_back(details);
   }
@@ -59,6 +65,7 @@ public:
   }
 
 private:
+  bool InDialogOpenedSince() const { return platform::ModalDepth() > depth_; }
   void Keep(platform::MessageKind kind, std::function<std::string()> make) {
     unread_.push_back(std::move(make));
     kind_ = std::max(kind_, kind);
@@ -73,6 +80,7 @@ private:
   }
 
   platform::MessageHandler& user_;
+  int depth_;  // the dialogs open when the hold began
   std::vector<std::function<std::string()>> unread_;
   std::vector<std::string> texts_, details_;
   platform::MessageKind kind_ = platform::MessageKind::Information;

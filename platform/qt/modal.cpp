@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/paint_messages.h"
+#include "platform/qt/modal_depth.h"
 
 namespace platform {
 namespace {
@@ -13,7 +14,23 @@ ModalRunner& Runner() {
   return runner;
 }
 
+int& Depth() {
+  static int depth = 0;
+  return depth;
+}
+
+// One dialog more open while it lives.
+class tOpenDialog {
+public:
+  tOpenDialog() { ++Depth(); }
+  ~tOpenDialog() { --Depth(); }
+  tOpenDialog(const tOpenDialog&) = delete;
+  tOpenDialog& operator=(const tOpenDialog&) = delete;
+};
+
 }  // namespace
+
+int ModalDepth() { return Depth(); }
 
 int ShowModal(QDialog& dialog) {
   // A dialog's pictures tell what they find for themselves; a message box draws none.
@@ -23,6 +40,7 @@ int ShowModal(QDialog& dialog) {
     SayWhatWaits();
     ownPaintTexts.emplace();
   }
+  const tOpenDialog open;
   if (Runner()) return Runner()(dialog);
   return dialog.exec();
 }

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "geometry/geometry_unit_hooks.h"
 #include "suspension/report_hooks.h"
+#include "platform/scripted_messages.h"
 #include "tests/support/report_listing.h"
+#include "tests/support/valid_text.h"
 #include "tests/suspension/solver_fixture.h"
 #include "views/printout_geometry.h"
 
@@ -62,6 +65,25 @@ TEST_F(ReportListings, ReportsOfASolvedPosition) {
   ExpectReport("double_aarm_point_movement.txt", box);
   car.unit.ShowSuspension(2, box);
   ExpectReport("double_aarm_solved_points.txt", box);
+}
+
+TEST_F(ReportListings, EveryListingOfASolvedPositionIsValidUtf8) {
+  ASSERT_FALSE(car.Solve(1.0, 1.5, 0.0));
+  platform::ScopedScriptedMessages quiet;  // a number that is no listing says so
+  int lines = 0;
+  for (int n = 0; n <= 20; ++n) {
+    tListingLines box;
+    car.unit.ShowSuspension(n, box);
+    for (const std::string& line : box) {
+      ++lines;
+      EXPECT_TRUE(testing_support::IsValidUtf8(line)) << "listing " << n << ": " << line;
+    }
+    // The store keeps its labels' degree marks as one character each; the listing writes the mark.
+    if (n == 8) {
+      EXPECT_TRUE(std::ranges::any_of(box, [](const std::string& l) { return l.ends_with("Camber\u00B0"); }));
+    }
+  }
+  EXPECT_GT(lines, 0);
 }
 
 }  // namespace

@@ -186,12 +186,12 @@ void TGeoRCfundamentalForm::ShowPoints() {
                                  solved ? s->CurrContact : s->OrigContact,   solved ? s->CurrKinematic : s->OrigKinematic,
                                  solved ? s->CurrKineUCG : s->OrigKineUCG};
       for (std::size_t k = 0; k < std::size(kPointRows); ++k)
-        set(panel + kPointRows[k] + "Label", VectorToText10(points[k]));
-      set(panel + "UpperLengthLabel", "Upper length " + R10(s->OrigUpperLength));
+        set(panel + kPointRows[k] + "Label", ResultVectorText10(points[k]));
+      set(panel + "UpperLengthLabel", "Upper length " + ResultText10(s->OrigUpperLength));
     }
-    set("Dynamic" + prefix + "WantKinematicLabel", VectorToText10(s->WantKinematic));
-    set("Dynamic" + prefix + "WantUpperInnerLabel", VectorToText10(s->WantUpperInner));
-    set("Dynamic" + prefix + "WantLengthLabel", R15(s->WantUpperLength));
+    set("Dynamic" + prefix + "WantKinematicLabel", ResultVectorText10(s->WantKinematic));
+    set("Dynamic" + prefix + "WantUpperInnerLabel", ResultVectorText10(s->WantUpperInner));
+    set("Dynamic" + prefix + "WantLengthLabel", ResultText15(s->WantUpperLength));
   }
 }
 

@@ -356,7 +356,7 @@ void TGeoRCmovementForm::FormActivate() {
     Analysis.PerformAnalysis(Record);
     Panels.ShowStaticPoints(Analysis);
     Panels.ShowDerivatives(Analysis);
-    MovementCamberDerivOneLabel->setText(QString::fromStdString(RealToTrimmedText10(Analysis.Right.CamberDeriv)));
+    MovementCamberDerivOneLabel->setText(QString::fromStdString(ResultTrimmedText10(Analysis.Right.CamberDeriv)));
     Panels.ShowDynamicPoints(Analysis);
     DoExplainNumber();
     Analysis.PureDerivatives(false);
@@ -366,9 +366,9 @@ void TGeoRCmovementForm::FormActivate() {
       tRcSide& s = Analysis.SideOf(right);
       // The scroll bar and the sweep move about the desired length from the start.
       s.DesiredBase = s.DesiredUpperLength;
-      (right ? OriginalValueRightLabel : OriginalValueLeftLabel)->setText(QString::fromStdString(R10(s.OrigUpperLength)));
+      (right ? OriginalValueRightLabel : OriginalValueLeftLabel)->setText(QString::fromStdString(ResultText10(s.OrigUpperLength)));
       (right ? DesiredUpperLengthRightEdit : DesiredUpperLengthLeftEdit)
-          ->ShowValue(s.DesiredUpperLength, QString::fromStdString(R10(s.DesiredUpperLength)));
+          ->ShowValue(s.DesiredUpperLength, QString::fromStdString(ResultText10(s.DesiredUpperLength)));
     }
   });
   userControl_ = true;
@@ -484,8 +484,8 @@ void TGeoRCmovementForm::ShowRangeLabels() {
   const int i = Analysis.CurrentRangeIter;
   if (i < 0) return;
   CurrentRangeLabel->setText(QString::fromStdString(
-      std::to_string(i) + R10(Analysis.Right.RangeKineUCG[static_cast<std::size_t>(i)].Z)));
-  ZeroLabel->setText(QString::fromStdString(R10(Analysis.Right.OrigKineUCG.Z)));
+      std::to_string(i) + ResultText10(Analysis.Right.RangeKineUCG[static_cast<std::size_t>(i)].Z)));
+  ZeroLabel->setText(QString::fromStdString(ResultText10(Analysis.Right.OrigKineUCG.Z)));
   OffsetLabel->setText(QString::fromStdString(Analysis.OffsetText));
 }
 

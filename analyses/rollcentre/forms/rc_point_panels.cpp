@@ -116,17 +116,17 @@ void tRcPointPanels::ShowCorner(const char* panel, const tRcSide& s, bool solved
       solved ? s.CurrContact : s.OrigContact,       solved ? s.CurrHubCent : s.OrigHubCenter,
       solved ? s.CurrKinematic : s.OrigKinematic,   solved ? s.CurrKineUCG : s.OrigKineUCG};
   for (int k = 0; k < kPointRows; ++k)
-    SetText(std::string(panel) + kRows[k] + "Label", prefixes[k] + VectorToText10(points[k]));
+    SetText(std::string(panel) + kRows[k] + "Label", prefixes[k] + ResultVectorText10(points[k]));
 }
 
 void tRcPointPanels::ShowStaticPoints(const tRcAnalysis& a) {
   if (StaticLeftPanel->isVisibleTo(StaticLeftPanel->parentWidget())) {
     ShowCorner("StaticLeft", a.Left, false, kLeftPrefixes);
-    SetText("LeftUpperLengthLabel", "Upper length " + R10(a.Left.OrigUpperLength));
+    SetText("LeftUpperLengthLabel", "Upper length " + ResultText10(a.Left.OrigUpperLength));
   }
   if (StaticRightPanel->isVisibleTo(StaticRightPanel->parentWidget())) {
     ShowCorner("StaticRight", a.Right, false, kNoPrefixes);
-    SetText("RightUpperLengthLabel", "Upper length " + R10(a.Right.OrigUpperLength));
+    SetText("RightUpperLengthLabel", "Upper length " + ResultText10(a.Right.OrigUpperLength));
   }
 }
 
@@ -134,8 +134,8 @@ void tRcPointPanels::ShowDerivatives(const tRcAnalysis& a) {
   for (const auto& [side, s] : {std::pair{"Left", &a.Left}, std::pair{"Right", &a.Right}}) {
     const bool right = std::string(side) == "Right";
     SetText(std::string(side) + "CamberDerivLabel",
-            (right ? "Camber deriv " : "Camber deriv") + R10(s->CamberDeriv) + (a.Metric ? " deg/mm" : " deg/in"));
-    SetText(std::string(side) + "ScrubDerivLabel", "Scrub deriv " + R10(s->ScrubDeriv) + (a.Metric ? " mm/mm" : " in/in"));
+            (right ? "Camber deriv " : "Camber deriv") + ResultText10(s->CamberDeriv) + (a.Metric ? " deg/mm" : " deg/in"));
+    SetText(std::string(side) + "ScrubDerivLabel", "Scrub deriv " + ResultText10(s->ScrubDeriv) + (a.Metric ? " mm/mm" : " in/in"));
   }
 }
 
@@ -161,10 +161,10 @@ void tRcPointPanels::ShowDesiredPoints(const tRcAnalysis& a) {
        {std::tuple{DynamicLeftPanel, "DynamicLeft", &a.Left}, std::tuple{DynamicRightPanel, "DynamicRight", &a.Right}}) {
     if (!panel->isVisibleTo(panel->parentWidget())) continue;
     const std::string p = prefix;
-    SetText(p + "WantKinematicLabel", VectorToText10(side->WantKinematic));
-    SetText(p + "WantUpperInnerLabel", VectorToText10(side->WantUpperInner));
-    SetText(p + "WantLengthLabel", R15(side->WantUpperLength));
-    SetText(p + "WantReverseLabel", R15(side->WantReverse));
+    SetText(p + "WantKinematicLabel", ResultVectorText10(side->WantKinematic));
+    SetText(p + "WantUpperInnerLabel", ResultVectorText10(side->WantUpperInner));
+    SetText(p + "WantLengthLabel", ResultText15(side->WantUpperLength));
+    SetText(p + "WantReverseLabel", ResultText15(side->WantReverse));
     ShowRows(prefix, true);
   }
 }

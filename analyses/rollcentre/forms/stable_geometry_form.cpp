@@ -211,10 +211,10 @@ void TGeoRCstableGeometryForm::FormActivate() {
     Panels.ShowStaticPoints(Analysis);
     Panels.ShowDynamicPoints(Analysis);
     DoExplainNumber();
-    Panels.SetText("LeftDesiredLengthLabel", "Desired upper" + R10(Analysis.Left.WantUpperLength));
-    Panels.SetText("LeftDesiredUppInnLabel", "Up Inner" + VectorToText10(Analysis.Left.WantUpperInner));
-    Panels.SetText("RightDesiredLengthLabel", "Desired upper" + R10(Analysis.Right.WantUpperLength));
-    Panels.SetText("RightDesiredUppInnLabel", VectorToText10(Analysis.Right.WantUpperInner));
+    Panels.SetText("LeftDesiredLengthLabel", "Desired upper" + ResultText10(Analysis.Left.WantUpperLength));
+    Panels.SetText("LeftDesiredUppInnLabel", "Up Inner" + ResultVectorText10(Analysis.Left.WantUpperInner));
+    Panels.SetText("RightDesiredLengthLabel", "Desired upper" + ResultText10(Analysis.Right.WantUpperLength));
+    Panels.SetText("RightDesiredUppInnLabel", ResultVectorText10(Analysis.Right.WantUpperInner));
   });
   userControl_ = true;
 }

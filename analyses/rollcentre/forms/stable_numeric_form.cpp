@@ -291,9 +291,9 @@ void TGeoRCstableNumericalForm::FormActivate() {
     for (const bool right : {true, false}) {
       tRcSide& s = Analysis.SideOf(right);
       s.DesiredBase = s.DesiredUpperLength;
-      (right ? OriginalValueRightLabel : OriginalValueLeftLabel)->setText(QString::fromStdString(R10(s.OrigUpperLength)));
+      (right ? OriginalValueRightLabel : OriginalValueLeftLabel)->setText(QString::fromStdString(ResultText10(s.OrigUpperLength)));
       (right ? DesiredUpperLengthRightEdit : DesiredUpperLengthLeftEdit)
-          ->ShowValue(s.DesiredUpperLength, QString::fromStdString(R10(s.DesiredUpperLength)));
+          ->ShowValue(s.DesiredUpperLength, QString::fromStdString(ResultText10(s.DesiredUpperLength)));
     }
   });
   userControl_ = true;
