@@ -183,8 +183,13 @@ void TDialogForm::closeEvent(QCloseEvent* event) {
 
 void TDialogForm::reject() {
   if (escapeButton_) {
-    // Esc is a key of that button: a Done waits for a red box as its click does.
-    if (TakesTheFormsValues(*escapeButton_) && RefusedBoxesHoldPress(*this, *escapeButton_)) return;
+    // Esc is a key of that button. A Done that takes the form's values while a box is red
+    // would wait for it; but a refused text never reached the car, so Esc then closes the
+    // form as its close box does, the value from before the edit in force.
+    if (TakesTheFormsValues(*escapeButton_) && !RefusedBoxes(*this).empty()) {
+      close();
+      return;
+    }
     escapeButton_->click();
   } else {
     close();
