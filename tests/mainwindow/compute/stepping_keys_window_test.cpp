@@ -2,9 +2,10 @@
 // the panel (the value boxes, their up-downs, the buttons, the path list): the left and right
 // arrows step the roll by a tenth, up and down the ride by the up-down step, and Enter and
 // "=" compute. A box keeps the rest of its editing: Shift with an arrow selects, and "=" is
-// never typed into it.
+// never typed into it. A paste of any length keeps the panel as it stands.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -103,4 +104,51 @@ TEST_F(MainWindowTest, AValueBoxOfTheKeyboardPanelKeepsItsSelectingKeysAndTakesI
   EXPECT_EQ(MainWindowState.Compute.Ride, 0.75);
   EXPECT_FALSE(ride.text().contains('='));
   EXPECT_EQ(messages->Texts(), std::vector<std::string>{});
+}
+
+// A paste of any length or characters into the Ride box: the box and every control of the
+// panel keep their places and sizes, leaving the box takes the text or says one short
+// refusal, and the ride in force is the pasted number or the one from before it.
+TEST_F(MainWindowTest, APasteOfAnyLengthIntoTheRideBoxMovesNothingAndIsTakenOrRefusedInOneShortMessage) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  Run(*window, "ComputeKeyboardMenu");
+  QApplication::processEvents();
+  auto& ride = *qobject_cast<QLineEdit*>(window->ControlWidget("RideEdit"));
+  testing_support::TypeKeyByKey(ride, "0.25");
+  testing_support::LeaveWithTab(ride);
+  const std::vector<QWidget*> controls = PanelControls(*window);
+  std::vector<QRect> places;
+  for (const QWidget* control : controls) places.push_back(control->geometry());
+  struct tPaste {
+    const char* What;
+    QString Text;
+    double Taken;  // the ride it gives, or 0.25 (the ride before it) for a refusal
+  };
+  const tPaste pastes[] = {
+      {"5,000 letters", QString(5000, 'x'), 0.25},
+      {"a long number", "0.75" + QString(4996, '0'), 0.75},
+      {"28 characters", "0.123456789012345678901234567", 0.123456789012345678901234567},
+      {"a number and then words", "1.5 inches of bump" + QString(300, ' ') + "!", 0.25},
+      {"tabs, line breaks and other scripts", QString::fromUtf8("1\t2\n3 \xE2\x88\x9A\xE5\x8D\x8A\xF0\x9F\x9A\x97"), 0.25},
+  };
+  for (const tPaste& paste : pastes) {
+    SCOPED_TRACE(paste.What);
+    testing_support::TypeKeyByKey(ride, "0.25");
+    testing_support::LeaveWithTab(ride);
+    messages->log.clear();
+    QApplication::clipboard()->setText(paste.Text);
+    ride.setFocus(Qt::MouseFocusReason);
+    ride.selectAll();
+    testing_support::PressShortcut(ride, QKeySequence(QKeySequence::Paste));
+    QApplication::processEvents();
+    testing_support::LeaveWithTab(ride);
+    QApplication::processEvents();
+    for (std::size_t k = 0; k < controls.size(); ++k)
+      EXPECT_EQ(controls[k]->geometry(), places[k]) << controls[k]->objectName().toStdString();
+    EXPECT_NEAR(MainWindowState.Compute.Ride, paste.Taken, 1e-12);
+    const std::vector<std::string> said = messages->Texts();
+    EXPECT_EQ(said.size(), paste.Taken == 0.25 ? 1u : 0u);
+    for (const std::string& text : said) EXPECT_LT(text.size(), 120u) << text;
+  }
 }
