@@ -17,6 +17,7 @@
 #include "platform/help_topics.h"
 #include "platform/messages.h"
 #include "platform/qt/control_fitting.h"
+#include "platform/qt/keyboard_walk.h"
 #include "platform/qt/label_buddies.h"
 
 namespace {
@@ -142,10 +143,12 @@ void TDialogForm::showEvent(QShowEvent* event) {
   KeepEnterOffTheButtons();
   WatchMenusForF1();
   platform::JoinCaptionsToTheirControls(*this);
+  platform::LetTabLeaveGrids(*this);
   // The controls take the room their texts need in the font of this machine.
   platform::FitControls(*this, isMaximized() || TookFittedBounds() ? platform::tFitGrowth::KeepWindowSize
                                                                   : platform::tFitGrowth::GrowWindow);
   platform::KeepControlsFitted(*this);
+  platform::OrderTabsAsRead(*this);
   // On the screen, title bar and all, and no larger than it: what does not fit is scrolled.
   KeepOnAvailableArea(*this);
   FormShown();
