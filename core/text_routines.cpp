@@ -38,6 +38,16 @@ std::string FirstLine(std::string_view text) { return std::string(text.substr(0,
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+std::string QuotedTyping(std::string_view text, std::size_t most) {
+  std::size_t characters = 0, end = 0;
+  for (; end < text.size(); ++end) {
+    const auto byte = static_cast<unsigned char>(text[end]);
+    if ((byte & 0xC0) == 0x80) continue;  // inside a character
+    if (characters++ == most) return Quoted(std::string(text.substr(0, end)) + "...");
+  }
+  return Quoted(text);
+}
+
 std::string CommaField(std::string_view text) {
   std::string doubled;
   for (const char c : text) {

@@ -23,6 +23,9 @@ std::string FirstLine(std::string_view text);
 
 // The text in double quotes, as messages name a file or a value.
 std::string Quoted(std::string_view text);
+// A text a user typed, as a message quotes it: one longer than `most` characters is cut
+// there (never inside a character) and ends in "...".
+std::string QuotedTyping(std::string_view text, std::size_t most = 40);
 // A field of a comma-separated line: the text quoted, each double quote in it doubled.
 std::string CommaField(std::string_view text);
 

@@ -17,6 +17,7 @@
 #include "platform/help_topics.h"
 #include "platform/messages.h"
 #include "platform/qt/control_fitting.h"
+#include "platform/qt/keyboard_walk.h"
 #include "platform/qt/label_buddies.h"
 
 namespace {
@@ -142,10 +143,12 @@ void TDialogForm::showEvent(QShowEvent* event) {
   KeepEnterOffTheButtons();
   WatchMenusForF1();
   platform::JoinCaptionsToTheirControls(*this);
+  platform::LetTabLeaveGrids(*this);
   // The controls take the room their texts need in the font of this machine.
   platform::FitControls(*this, isMaximized() || TookFittedBounds() ? platform::tFitGrowth::KeepWindowSize
                                                                   : platform::tFitGrowth::GrowWindow);
   platform::KeepControlsFitted(*this);
+  platform::OrderTabsAsRead(*this);
   // On the screen, title bar and all, and no larger than it: what does not fit is scrolled.
   KeepOnAvailableArea(*this);
   FormShown();
@@ -183,8 +186,13 @@ void TDialogForm::closeEvent(QCloseEvent* event) {
 
 void TDialogForm::reject() {
   if (escapeButton_) {
-    // Esc is a key of that button: a Done waits for a red box as its click does.
-    if (TakesTheFormsValues(*escapeButton_) && RefusedBoxesHoldPress(*this, *escapeButton_)) return;
+    // Esc is a key of that button. A Done that takes the form's values while a box is red
+    // would wait for it; but a refused text never reached the car, so Esc then closes the
+    // form as its close box does, the value from before the edit in force.
+    if (TakesTheFormsValues(*escapeButton_) && !RefusedBoxes(*this).empty()) {
+      close();
+      return;
+    }
     escapeButton_->click();
   } else {
     close();

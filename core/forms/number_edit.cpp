@@ -250,19 +250,23 @@ std::string TNumberEdit::OutOfRange(const std::string& typed, double value) cons
 std::string TNumberEdit::Judge(const std::string& typed, double& read) const {
   const std::string shown = TrimBlanks(typed);
   if (shown.empty()) return "The box is empty: it needs a number.";
+  // A long paste is named by its start: the message stays a line a user reads.
+  const std::string named = QuotedTyping(shown);
+  const std::string figure = named == Quoted(shown) ? shown : named;  // unquoted where whole
   if (kind_ == Kind::WholeNumber) {
     std::int32_t whole = 0;
-    if (!TextToInteger(shown, whole)) return "\"" + shown + "\" is not a whole number.";
+    if (!TextToInteger(shown, whole)) return named + " is not a whole number.";
     read = whole;
   } else {
     double real = 0.0;
     if (!(fractions_ ? ParseMixedFraction(shown, real) && std::isfinite(real) : TextToReal(shown, real)))
-      return "\"" + shown + "\" is not a number.";
+      return named + " is not a number.";
     if (std::fabs(real) > kLargestNumber)
-      return shown + " is too large: no figure of the program lies beyond " + Figure(kLargestNumber) + " either way.";
+      return figure + " is too large: no figure of the program lies beyond " +
+             Figure(kLargestNumber) + " either way.";
     read = real;
   }
-  return OutOfRange(shown, read);
+  return OutOfRange(figure, read);
 }
 
 void TNumberEdit::TextChanged(const QString& text) {

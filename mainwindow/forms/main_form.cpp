@@ -32,6 +32,7 @@
 #include "platform/messages.h"
 #include "views/graphic_notes.h"
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/keyboard_walk.h"
 #include "platform/qt/menu_shortcuts.h"
 #include "platform/qt/progress_dialog_sink.h"
 
@@ -111,6 +112,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   ConnectMenuCommands();
   // Its menus' keys run their items whatever box has the focus.
   platform::GiveMenuShortcutsPrecedence(*this);
+  platform::LetTabLeaveGrids(*this);
   ConnectScreenButtons();
   ExplainUnbuiltComputeItems();
   resize(1024, 720);

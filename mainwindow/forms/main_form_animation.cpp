@@ -4,6 +4,7 @@
 // mainwindow/compute/animation.h, mainwindow/state/delay_timer.h and
 // mainwindow/shell/animation_steps.h; a QTimer only ticks it.
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -18,6 +19,61 @@
 #include "mainwindow/state/delay_timer.h"
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
+#include "platform/qt/menu_shortcuts.h"
+
+namespace {
+
+// The stepping key a key press is, by its code: only the plain key (a keypad's own, and "="
+// however the keyboard makes it), so that the boxes keep Shift and Ctrl with the arrows for
+// selecting and moving by words.
+bool SteppingKeyOf(const QKeyEvent& event, tStepKey& key) {
+  Qt::KeyboardModifiers extra = event.modifiers() & ~Qt::KeypadModifier;
+  int code = 0;
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: code = 13; break;
+    case Qt::Key_Left: code = 37; break;
+    case Qt::Key_Up: code = 38; break;
+    case Qt::Key_Right: code = 39; break;
+    case Qt::Key_Down: code = 40; break;
+    case Qt::Key_Equal:
+      code = 187;
+      extra &= ~Qt::ShiftModifier;
+      break;
+    default: break;
+  }
+  return extra == Qt::NoModifier && StepKeyOfCode(code, key);
+}
+
+// The window sees the stepping keys before the controls of its keyboard panel: from a box,
+// a button, an up-down or the path list alike, the arrows step the ride and the roll and
+// Enter or "=" computes. A box with an edit under way ends it first, as leaving it does, so
+// that what was typed is in force (or refused once) before the step.
+class tSteppingKeys : public QObject {
+public:
+  explicit tSteppingKeys(TMainForm& window) : QObject(&window), window_(window) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    QWidget* panel = window_.ControlWidget("KeyboardPanel");
+    auto* control = static_cast<QWidget*>(watched);
+    if (!panel || control == panel || !panel->isAncestorOf(control) || !panel->isVisibleTo(&window_)) return false;
+    tStepKey key;
+    if (!SteppingKeyOf(*static_cast<QKeyEvent*>(event), key)) return false;
+    QEvent ending(platform::MenuShortcutComing());
+    QCoreApplication::sendEvent(control, &ending);
+    KeyboardStep(key, window_);
+    return true;
+  }
+
+private:
+  TMainForm& window_;
+};
+
+}  // namespace
 
 void TMainForm::ConnectAnimationCommands() {
   DelayTimer = new QTimer(this);
@@ -25,6 +81,7 @@ void TMainForm::ConnectAnimationCommands() {
   DelayTimer->setInterval(kDelayTimerInterval);
   connect(DelayTimer, &QTimer::timeout, this, [this] { DelayTimerTimer(*this); });
   DelayTimer->start();
+  new tSteppingKeys(*this);
   if (auto* animate = qobject_cast<QPushButton*>(ControlWidget("AnimateButton")))
     connect(animate, &QPushButton::clicked, this, [this] { AnimateButtonClick(*this); });
   const std::pair<const char*, tDelayChoice> delays[] = {
@@ -74,20 +131,10 @@ void TMainForm::ShowAnimationProgress() {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-  // The keyboard panel's keys step the position only while the panel is shown.
-  int code = 0;
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: code = 13; break;
-    case Qt::Key_Left: code = 37; break;
-    case Qt::Key_Up: code = 38; break;
-    case Qt::Key_Right: code = 39; break;
-    case Qt::Key_Down: code = 40; break;
-    case Qt::Key_Equal: code = 187; break;
-    default: break;
-  }
+  // The keyboard panel's keys step the position only while the panel is shown; from a
+  // control of the panel itself they never reach here (tSteppingKeys).
   tStepKey key;
-  if (controls_.Visible("KeyboardPanel") && StepKeyOfCode(code, key)) {
+  if (controls_.Visible("KeyboardPanel") && SteppingKeyOf(*event, key)) {
     KeyboardStep(key, *this);
     return;
   }

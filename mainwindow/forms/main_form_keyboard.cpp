@@ -93,10 +93,6 @@ void TMainForm::BuildKeyboardPanel() {
             [this, value = controls.value](double typed) { ::KeyboardValueTyped(value, typed, *this); });
     connect(upDown, &TUpDown::Click, this, [this, name = controls.upDown](bool up) { KeyboardUpDownClick(name, up); });
   }
-  // Tab walks the values in the order they stand: ride, roll, steer, pitch, then the rear's.
-  const char* const tabOrder[] = {"RideEdit", "RollEdit", "SteerEdit", "PitchEdit", "RearRideEdit", "RearRollEdit"};
-  for (std::size_t k = 1; k < std::size(tabOrder); ++k)
-    QWidget::setTabOrder(ControlWidget(tabOrder[k - 1]), ControlWidget(tabOrder[k]));
   connect(static_cast<QPushButton*>(ControlWidget("ZeroButton")), &QPushButton::clicked, this,
           &TMainForm::ZeroButtonClick);
   connect(compute, &QPushButton::clicked, this, &TMainForm::ComputeButtonClick);

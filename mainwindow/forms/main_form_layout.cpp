@@ -30,6 +30,7 @@
 #include "mainwindow/shell/view_panels.h"
 #include "mainwindow/state/screen_modes.h"
 #include "platform/qt/control_fitting.h"
+#include "platform/qt/keyboard_walk.h"
 
 namespace {
 
@@ -544,6 +545,8 @@ void TMainForm::PrepareForm(int mode) {
     fixturePanel_->ShowPicture(mode == kFixtureScreen);
   }
   ShowResultsPanels();
+  // Tab walks the screen as it now reads: the keyboard's ride, roll, pitch and steer in turn.
+  platform::OrderTabsAsRead(*this);
   if (QAction* copy = Command("ClipboardCopyBox"))
     copy->setShortcut(controls_.Visible("PaintBox1") ? QKeySequence("Ctrl+C") : QKeySequence());
 }

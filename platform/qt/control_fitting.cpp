@@ -459,6 +459,9 @@ QSize TextControlNeed(const QWidget& control) {
     // The text, the box's frame and margins around it (its least size holds them around
     // one widest character) and a pixel for the cursor after it.
     const QSize least = edit->minimumSizeHint();
+    // What a user typed or pasted is his, not the form's: the box keeps its place and size
+    // whatever it holds, and scrolls its text. Only a text the form put there sizes it.
+    if (edit->isModified() && !edit->isReadOnly()) return {edit->width(), least.height()};
     if (edit->text().isEmpty()) return {0, least.height()};
     const QFontMetrics metrics = edit->fontMetrics();
     return {metrics.horizontalAdvance(edit->text()) + least.width() - metrics.maxWidth() + 1, least.height()};

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -37,6 +38,24 @@ bool IsBox(const QObject& control) {
          qobject_cast<const QComboBox*>(&control);
 }
 
+// What a text control shows for editing: whether it has text selected and may be changed.
+struct tTextState {
+  bool Selection = false;
+  bool Writable = false;
+};
+
+std::optional<tTextState> TextStateOf(const QWidget& control) {
+  const QLineEdit* line = qobject_cast<const QLineEdit*>(&control);
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control)) line = spin->findChild<QLineEdit*>();
+  if (const auto* combo = qobject_cast<const QComboBox*>(&control)) line = combo->lineEdit();
+  if (line) return tTextState{line->hasSelectedText(), !line->isReadOnly()};
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&control))
+    return tTextState{plain->textCursor().hasSelection(), !plain->isReadOnly()};
+  if (const auto* rich = qobject_cast<const QTextEdit*>(&control))
+    return tTextState{rich->textCursor().hasSelection(), !rich->isReadOnly()};
+  return std::nullopt;
+}
+
 // Watches every key a box is about to take for itself, in the windows that put their menus
 // first.
 class tMenusFirst : public QObject {
@@ -50,6 +69,7 @@ protected:
     auto* box = static_cast<QWidget*>(watched);
     const QWidget* window = box->window();
     if (!window || !window->property(kMenusFirst).toBool()) return false;
+    if (BoxKeepsEditingKey(*box, *static_cast<QKeyEvent*>(event))) return false;
     if (!IsMenuShortcut(*window, *static_cast<QKeyEvent*>(event))) return false;
     QEvent coming(MenuShortcutComing());
     QCoreApplication::sendEvent(box, &coming);
@@ -76,6 +96,16 @@ bool IsMenuShortcut(const QWidget& window, const QKeyEvent& key) {
             menu && action->isVisible() && action->isEnabled() && CarriesShortcut(*menu, keys))
           return true;
   return false;
+}
+
+bool BoxKeepsEditingKey(const QWidget& box, const QKeyEvent& key) {
+  const std::optional<tTextState> text = TextStateOf(box);
+  if (!text) return false;
+  if (key.matches(QKeySequence::Copy)) return text->Selection;
+  if (key.matches(QKeySequence::Cut)) return text->Selection && text->Writable;
+  if (key.matches(QKeySequence::SelectAll)) return true;
+  return text->Writable && (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Undo) ||
+                            key.matches(QKeySequence::Redo));
 }
 
 void GiveMenuShortcutsPrecedence(QWidget& window) {

@@ -1,7 +1,7 @@
 // The buttons that take or apply a form's values wait while a number box is red, however
 // a user presses them: their handlers do not run, one message names the box, and the form
-// stays open; an Apply says that nothing is applied. Cancel still closes, and once the box
-// holds a number the same press goes through.
+// stays open; an Apply says that nothing is applied. Cancel still closes, and so does Esc,
+// even where its button is Done; once the box holds a number the same press goes through.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -93,7 +93,6 @@ TEST(AnswersWait, EveryWayOfPressingAButtonThatTakesTheValuesWaitsForARedBox) {
          PressKey(*f.Done, Qt::Key_Space);
        }, closing},
       {"Done's key", [](tAnsweringForm& f) { PressKey(*f.Other, Qt::Key_D, Qt::AltModifier); }, closing},
-      {"Esc, which presses Done", [](tAnsweringForm& f) { PressKey(*f.Other, Qt::Key_Escape); }, closing},
       {"Enter, which presses OK", [](tAnsweringForm& f) { PressKey(*f.Other, Qt::Key_Return); }, closing},
       {"a click of Apply", [](tAnsweringForm& f) { ClickWithTheMouse(*f.Apply); }, applying},
       {"Apply's key", [](tAnsweringForm& f) { PressKey(*f.Other, Qt::Key_P, Qt::AltModifier); }, applying},
@@ -140,6 +139,36 @@ TEST(AnswersWait, EveryWayOfPressingAButtonThatTakesTheValuesWaitsForARedBox) {
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.result(), QDialog::Rejected);
   EXPECT_EQ(form.Answered, 0);
+}
+
+// Esc, whose button is Done, with the box red: the refused text never reached anything, so
+// the form closes as its close box closes it (through Cancel, or without one), nothing
+// answered or said, the value from before the edit in force. With the box holding a number
+// Esc presses Done.
+TEST(AnswersWait, EscClosesTheFormWhileABoxIsRedAsTheCloseBoxDoes) {
+  platform::ScopedScriptedMessages said;
+  for (const bool withCancel : {true, false}) {
+    SCOPED_TRACE(withCancel ? "with Cancel" : "without Cancel");
+    tAnsweringForm form;
+    form.Cancel->setEnabled(withCancel);
+    TypeKeyByKey(*form.Box, "abc");
+    LeaveWithTab(*form.Box);
+    said->log.clear();
+    PressKey(*form.Other, Qt::Key_Escape);
+    form.WaitForAClickToCome();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.Answered, 0);
+    EXPECT_TRUE(said->Texts().empty()) << said->Texts().front();
+    EXPECT_EQ(form.Box->Value(), 7.0);
+  }
+  tAnsweringForm form;
+  TypeKeyByKey(*form.Box, "8");
+  LeaveWithTab(*form.Box);
+  PressKey(*form.Other, Qt::Key_Escape);
+  form.WaitForAClickToCome();
+  EXPECT_EQ(form.Answered, 1);
+  EXPECT_FALSE(form.isVisible());
 }
 
 TEST(AnswersWait, TheButtonsThatTakeTheValuesAreKnownByCaptionNameOrBoldFace) {

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <gmock/gmock.h>
+#include <string>
 #include <vector>
 
 #include "core/forms/dialog_form.h"
@@ -32,7 +33,18 @@ TEST(NumberEdit, TakesWhatItsQuantityCanBeAndSaysWhyItRefusesTheRest) {
     const char* refusal;
   };
   const double no = std::nan("");
+  // Pastes a user makes by mistake: named by their start, cut between characters.
+  const std::string letters(5000, 'x'), digits = "0.5" + std::string(4997, '0'), accents = [] {
+    std::string text;
+    for (int k = 0; k < 50; ++k) text += "\xC3\xA9";
+    return text;
+  }();
+  const std::string lettersSaid = "\"" + std::string(40, 'x') + "...\" is not a number.";
+  const std::string accentsSaid = "\"" + accents.substr(0, 80) + "...\" is not a number.";
   const tCase cases[] = {
+      {"a paste of 5,000 letters", {}, false, letters.c_str(), no, lettersSaid.c_str()},
+      {"a paste of 5,000 digits", {}, false, digits.c_str(), 0.5, ""},
+      {"a paste of accented letters", {}, false, accents.c_str(), no, accentsSaid.c_str()},
       {"any figure", {}, false, " -3.5 ", -3.5, ""},
       {"a letter", {}, false, "abc", no, "\"abc\" is not a number."},
       {"nothing", {}, false, "  ", no, "The box is empty: it needs a number."},

@@ -3,7 +3,9 @@
 // value, Save writes what the grid holds, leaving offers what changed for saving, and
 // nothing the grid cannot show is lost.
 
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <gmock/gmock.h>
 
@@ -17,6 +19,7 @@
 #include "platform/scripted_messages.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/typing.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -158,4 +161,33 @@ TEST_F(EditConstantsFormTest, SaveWritesTheEditedValueAndTheNotesOnlyAfterYes) {
   EXPECT_THAT(file, ::testing::HasSubstr("front only"));
   EXPECT_THAT(file, Not(::testing::HasSubstr("       2.000  C2")));
   EXPECT_THAT(Constants.ConstantNotes, ElementsAre("front only"));
+}
+
+// Tab and Shift+Tab leave the grid, from a cell and from a cell being typed into (which keeps
+// what was typed); the arrows still move from cell to cell.
+TEST_F(EditConstantsFormTest, TabLeavesTheGridAndACellBeingTypedKeepsItsText) {
+  FillConstants(3);
+  Edit([](TEditConsForm& form) {
+    QTableWidget& grid = *form.tsConstantGrid;
+    QApplication::setActiveWindow(&form);
+    for (const bool forward : {true, false}) {
+      SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+      grid.setFocus();
+      grid.setCurrentCell(1, 1);
+      testing_support::PressKey(grid, Qt::Key_Down);
+      EXPECT_EQ(grid.currentRow(), 2);
+      testing_support::PressKey(grid, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+      EXPECT_FALSE(grid.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &grid);
+    }
+    grid.setFocus();
+    grid.setCurrentCell(0, 1);
+    grid.editItem(grid.item(0, 1));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && grid.isAncestorOf(editor));
+    testing_support::TypeKeyByKey(*editor, "4.5");
+    testing_support::PressKey(*editor, Qt::Key_Tab);
+    EXPECT_EQ(grid.item(0, 1)->text(), "4.5");
+    EXPECT_FALSE(grid.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &grid);
+  });
+  EXPECT_EQ(Constants.ConstantList[0], ConstantLine("C1", 4.5));
 }

@@ -5,7 +5,8 @@
 // and the value typed before it is in force: the dialog's listings show what they showed
 // for it, Compute solves it, and nothing of the refused text reaches the dialog or the
 // car. Every box that shows a number is such a box. Every button that takes or applies
-// the dialog's values waits while a box is red and names it; Cancel still closes. The
+// the dialog's values waits while a box is red and names it; Cancel still closes, and so
+// does Esc. The
 // dialogs come from the opener registry, the boxes and buttons from the opened forms and
 // the window.
 
@@ -156,21 +157,24 @@ protected:
     answering = false;
   }
 
-  // Cancel (or Close), clicked while the box is red, closes the form without accepting.
+  // Cancel (or Close), clicked while the box is red, closes the form without accepting;
+  // on a form without either, Esc does (whatever its button, Done among them).
   void ExpectCancelToClose(QDialog& dialog, TNumberEdit& box, const std::string& name) {
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-      if (button->window() != &dialog || !button->isVisible() || !button->isEnabled() ||
-          !CloseWithoutAccepting(*button))
-        continue;
-      RefuseIn(box);
-      answering = true;
-      ClickWithTheMouse(*button);
-      answering = false;
-      EXPECT_FALSE(dialog.isVisible()) << name << " " << button->objectName().toStdString() << " kept it open";
-      EXPECT_NE(dialog.result(), QDialog::Accepted) << name << " " << button->objectName().toStdString();
-      ++cancelled;
-      return;
-    }
+    QPushButton* cancel = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (button->window() == &dialog && button->isVisible() && button->isEnabled() && CloseWithoutAccepting(*button)) {
+        cancel = button;
+        break;
+      }
+    RefuseIn(box);
+    answering = true;
+    if (cancel) ClickWithTheMouse(*cancel);
+    else testing_support::PressKey(box, Qt::Key_Escape);
+    answering = false;
+    const std::string how = cancel ? cancel->objectName().toStdString() : std::string("Esc");
+    EXPECT_FALSE(dialog.isVisible()) << name << " " << how << " kept it open";
+    EXPECT_NE(dialog.result(), QDialog::Accepted) << name << " " << how;
+    ++(cancel ? cancelled : escaped);
   }
 
   // The refused text typed into the box and the box left, unless the box holds it already:
@@ -186,7 +190,7 @@ protected:
     return caption == "Cancel" || caption == "Close";
   }
 
-  int boxes = 0, refusals = 0, waited = 0, cancelled = 0;
+  int boxes = 0, refusals = 0, waited = 0, cancelled = 0, escaped = 0;
   bool answering = false;  // a main answer is pressed: the forms it opens are closed unwalked
   platform::ScopedScriptedMessages messages;
   platform::ScopedModalRunner unscripted{[](QDialog&) { return static_cast<int>(QDialog::Rejected); }};
@@ -218,6 +222,7 @@ TEST_F(NumberBoxes, ARefusedTextTypedKeyByKeyLeavesTheValueTypedBeforeItInEveryD
   EXPECT_GT(refusals, boxes / 2);
   EXPECT_GT(waited, 60);
   EXPECT_GT(cancelled, 8);
+  EXPECT_GT(escaped, 8);
 }
 
 // The editors of the Edit and Parts menus, and the sub-editors they open, walked the

@@ -24,6 +24,7 @@
 #include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/installed_dialogs.h"
+#include "tests/support/keyboard_faults.h"
 #include "tests/support/layout_faults.h"
 #include "tests/support/serving_cars.h"
 
@@ -58,6 +59,7 @@ protected:
          testing_support::LayoutFaults(form, guarded ? guarded->MinimumSizeGuard() : QSize()))
       faults_.try_emplace(std::string(form.metaObject()->className()) + "/" + fault.Control + ": " + fault.What,
                           fault.Detail + ", " + where);
+    for (const std::string& fault : testing_support::KeyboardFaults(form)) faults_.try_emplace(fault, where);
   }
 
   std::set<std::string> judged_;

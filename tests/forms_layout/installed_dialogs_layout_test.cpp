@@ -18,6 +18,7 @@
 #include "mainwindow/forms/main_form.h"
 #include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/installed_dialogs.h"
+#include "tests/support/keyboard_faults.h"
 #include "tests/support/layout_faults.h"
 #include "tests/support/serving_cars.h"
 
@@ -87,6 +88,8 @@ TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOf
         EXPECT_TRUE(faults.empty()) << dialog.Class << " on " << car.File << " at " << form.width() << "x"
                                     << form.height() << "\n"
                                     << testing_support::Describe(faults);
+        for (const std::string& fault : testing_support::KeyboardFaults(form))
+          ADD_FAILURE() << fault << " (on " << car.File << ")";
       }, &said);
       const tOpeningWord* word = OpeningWord(dialog.Class);
       for (const std::string& text : Unbidden(word, said))

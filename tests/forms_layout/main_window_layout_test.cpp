@@ -27,6 +27,7 @@
 #include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/installed_dialogs.h"
+#include "tests/support/keyboard_faults.h"
 #include "tests/support/layout_faults.h"
 #include "tests/support/serving_cars.h"
 
@@ -145,6 +146,12 @@ protected:
     const std::string where = reachedBy + " at " + SizeText(window.size());
     for (const testing_support::tLayoutFault& fault : testing_support::LayoutFaults(*window.centralWidget()))
       faults_.try_emplace(fault.Control + ": " + fault.What, fault.Detail + ", " + where);
+    // The keyboard's walk of the screen: Tab everywhere, in reading order, and no Alt letter
+    // of a control on a menu's. Entering an editor's box picks its point for the slider; the
+    // walk only passes through, so the screens after it stand as the menus left them.
+    const bool live = std::exchange(MainWindowState.EditsLive, false);
+    for (const std::string& fault : testing_support::KeyboardFaults(window)) faults_.try_emplace(fault, where);
+    MainWindowState.EditsLive = live;
     for (QAbstractButton* button : window.centralWidget()->findChildren<QAbstractButton*>()) {
       if (!button->isVisible() || button->size().isEmpty()) continue;
       QWidget* hit = window.childAt(button->mapTo(&window, button->rect().center()));

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <gmock/gmock.h>
 
 #include "core/data_array.h"
@@ -86,7 +87,8 @@ TEST_F(MainWindowTest, ARefusedRideLeavesTheRideBeforeItToCompute) {
   EXPECT_DOUBLE_EQ(MainWindowState.GeoFile(1).Geometry().Current_Ride, 0.5);
 }
 
-TEST_F(MainWindowTest, TabWalksTheKeyboardValuesThroughTheSteerBox) {
+// Tab walks the keyboard's values in the order the screen reads them, the rear's after.
+TEST_F(MainWindowTest, TabWalksTheKeyboardValuesInTheOrderTheyRead) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
   RunWithFile(*window, "GeoRearVehDynOpenMenu", TestCar("four_link_panhard_rear.gem"));
@@ -95,13 +97,16 @@ TEST_F(MainWindowTest, TabWalksTheKeyboardValuesThroughTheSteerBox) {
   QWidget* box = window->ControlWidget("RideEdit");
   box->setFocus();
   QApplication::processEvents();
+  const std::vector<std::string> values{"RideEdit", "RollEdit", "PitchEdit", "SteerEdit", "RearRideEdit", "RearRollEdit"};
   std::vector<std::string> walked{box->objectName().toStdString()};
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < 40 && walked.size() < values.size(); ++k) {
     Key(*QApplication::focusWidget(), Qt::Key_Tab);
-    walked.push_back(QApplication::focusWidget()->objectName().toStdString());
+    const std::string name = QApplication::focusWidget()->objectName().toStdString();
+    if (std::ranges::find(values, name) != values.end()) walked.push_back(name);
   }
-  EXPECT_EQ(walked, (std::vector<std::string>{"RideEdit", "RollEdit", "SteerEdit", "PitchEdit", "RearRideEdit",
-                                              "RearRollEdit"}));
+  EXPECT_EQ(walked, values);
+  const auto x = [&](const char* name) { return window->ControlWidget(name)->mapTo(window.get(), QPoint()).x(); };
+  EXPECT_LT(x("PitchEdit"), x("SteerEdit")) << "the screen reads pitch before steer";
 }
 
 // Each control of the keyboard panel that has a hint shows it to a user resting the

@@ -1,7 +1,10 @@
 // The shortcuts of the main window's menus as a user presses them while typing: every
 // shortcut of the menu table, pressed in a number box of the keyboard panel in the middle
 // of an edit, runs its item's command; the edit ends first, as leaving the box ends it (a
-// refused text said once, the value from before the edit in force).
+// refused text said once, the value from before the edit in force). A shortcut that is
+// also one of the platform's standard editing keys acts on the box's own text where the
+// box can act on it (copy and cut with a selection; paste, select all, undo and redo
+// while it has the focus), and runs its item otherwise.
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include <vector>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeySequence>
 
 #include "core/forms/number_edit.h"
@@ -30,6 +34,22 @@ std::vector<tMenuEntry> ShortcutItems() {
     if (*entry.Shortcut) (std::string(entry.Name) == "FilesExitMenu" ? last : items).push_back(entry);
   items.insert(items.end(), last.begin(), last.end());
   return items;
+}
+
+// The platform's standard editing keys, and whether the box needs a selection to keep one.
+struct tEditingKey {
+  QKeySequence::StandardKey Key;
+  const char* Name;
+  bool NeedsSelection;
+};
+constexpr tEditingKey kEditingKeys[] = {{QKeySequence::Copy, "copy", true},         {QKeySequence::Cut, "cut", true},
+                                        {QKeySequence::Paste, "paste", false},      {QKeySequence::SelectAll, "select all", false},
+                                        {QKeySequence::Undo, "undo", false},        {QKeySequence::Redo, "redo", false}};
+
+const tEditingKey* EditingKeyOf(const QKeySequence& shortcut) {
+  for (const tEditingKey& key : kEditingKeys)
+    if (QKeySequence::keyBindings(key.Key).contains(shortcut)) return &key;
+  return nullptr;
 }
 
 // How often the item's command ran since the count began.
@@ -75,6 +95,8 @@ TEST_F(MenuShortcutsTest, EveryMenuShortcutRunsItsCommandFromANumberBoxBeingType
     ASSERT_EQ(action->shortcut(), QKeySequence(QString::fromUtf8(entry.Shortcut)));
     window->PrepareMenus();
     if (!testing_support::MenuItemReachable(*action)) continue;  // a grey item's key is the box's
+    if (const tEditingKey* key = EditingKeyOf(action->shortcut()); key && !key->NeedsSelection)
+      continue;  // the box's own while it has the focus: the next test
     TNumberEdit& box = RideBoxBeingTyped(*window, "0.5");
     tRuns ran(*action);
     testing_support::PressShortcut(box, action->shortcut());
@@ -84,6 +106,45 @@ TEST_F(MenuShortcutsTest, EveryMenuShortcutRunsItsCommandFromANumberBoxBeingType
   }
   EXPECT_EQ(didNothing, std::vector<std::string>{}) << "of " << pressed << " shortcuts pressed in the Ride box";
   EXPECT_GE(pressed, 12);
+}
+
+// Every shortcut of the menus that is also an editing key, pressed in the Ride box with its
+// text selected and with the caret at its end.
+TEST_F(MenuShortcutsTest, AMenuShortcutThatIsAnEditingKeyActsOnTheBoxWhereTheBoxCanAndRunsItsItemOtherwise) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", Car());
+  int pressed = 0;
+  for (const tMenuEntry& entry : ShortcutItems()) {
+    QAction* action = window->Command(entry.Name);
+    const tEditingKey* key = EditingKeyOf(action->shortcut());
+    if (!key) continue;
+    for (const bool selection : {true, false}) {
+      SCOPED_TRACE(std::string(entry.Name) + " (" + key->Name + (selection ? ") over a selection" : ")"));
+      window->PrepareMenus();
+      if (!testing_support::MenuItemReachable(*action)) continue;  // grey on this car: the key is the box's
+      TNumberEdit& box = RideBoxBeingTyped(*window, "0.5");
+      if (selection) box.selectAll();
+      QApplication::clipboard()->setText("held");
+      messages->log.clear();
+      tRuns ran(*action);
+      testing_support::PressShortcut(box, action->shortcut());
+      ++pressed;
+      const bool boxKeeps = selection || !key->NeedsSelection;
+      EXPECT_EQ(ran.Count(), boxKeeps ? 0 : 1);
+      if (boxKeeps) {
+        EXPECT_TRUE(box.hasFocus());
+        EXPECT_EQ(messages->Texts(), std::vector<std::string>{});
+      }
+      if (boxKeeps && key->Key == QKeySequence::Copy) {
+        EXPECT_EQ(QApplication::clipboard()->text(), "0.5");
+      }
+      if (!boxKeeps) {
+        EXPECT_EQ(box.text(), "0.5");
+      }
+      QApplication::processEvents();
+    }
+  }
+  EXPECT_GE(pressed, 2) << "Copy Box's Ctrl+C at the least";
 }
 
 // A text the box refuses, then a shortcut: the refusal is said once, the ride from before
