@@ -154,10 +154,24 @@ void t3Dbody::DrawViewDirections(platform::Canvas& canvas) {
   // A zero plot factor collapses the view; the marker then keeps only its centre.
   const double across = std::fabs(h.Horizontal - o.Horizontal);
   const double s = across > 1e-12 ? 3.0 * th / across : 0.0;
-  const auto to = [&](double dx, double dy) { canvas.LineTo(PixelAt(cx, s * dx), PixelAt(cy, s * dy)); };
+  // What the marker covers, its thick pen included: the texts laid out after it keep clear.
+  platform::CanvasRect covered{cx, cy, cx + 1, cy + 1};
+  const auto cover = [&](int x, int y, int reach) {
+    covered = {std::min(covered.left, x - reach), std::min(covered.top, y - reach),
+               std::max(covered.right, x + reach + 1), std::max(covered.bottom, y + reach + 1)};
+  };
+  const auto to = [&](double dx, double dy) {
+    const int x = PixelAt(cx, s * dx), y = PixelAt(cy, s * dy);
+    canvas.LineTo(x, y);
+    cover(x, y, 2);
+  };
+  const auto circle = [&](int x, int y) {
+    canvas.Ellipse(CircleAbout(x, y, 3));
+    cover(x, y, 5);
+  };
 
   canvas.pen.width = 3;
-  canvas.Ellipse(CircleAbout(cx, cy, 3));
+  circle(cx, cy);
   canvas.MoveTo(cx, cy);
   to(d.Depth - o.Depth, d.Horizontal - o.Horizontal);
   canvas.pen.color = kRed;
@@ -180,11 +194,12 @@ void t3Dbody::DrawViewDirections(platform::Canvas& canvas) {
     if (q > 0.0) {
       const double k = 4.0 * th / (2.0 * std::sqrt(q));
       canvas.pen.color = platform::colors::Black;
-      canvas.Ellipse(CircleAbout(PixelAt(cx, k * q1), PixelAt(cy, k * q2), 3));
+      circle(PixelAt(cx, k * q1), PixelAt(cy, k * q2));
       canvas.pen.color = kRed;
-      canvas.Ellipse(CircleAbout(PixelAt(redX, k * q3), PixelAt(redY, k * q4), 3));
+      circle(PixelAt(redX, k * q3), PixelAt(redY, k * q4));
     }
   }
   canvas.pen.color = platform::colors::Black;
   canvas.pen.width = 1;
+  canvas.MarkGlyph(covered, "view directions");
 }

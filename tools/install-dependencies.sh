@@ -17,6 +17,9 @@ packages=(
   xvfb openbox xdotool
   # A monospaced font, so that listings line up in columns on a minimal machine.
   fonts-dejavu-core
+  # The tests' second font set, the URW faces a fresh desktop draws "Arial" in, and the
+  # math and dingbat faces that the fixed-pitch choice must pass over (fonts-lyx).
+  fonts-urw-base35 fonts-lyx
   # The print walk reads its PDF pages back as a reader of the paper: words with their
   # boxes (pdftotext) and pictures of the pages (pdftoppm).
   poppler-utils

@@ -54,7 +54,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"LoadVantelButton", Kind::Button, "", "Load &Vantel car"},
     {"ReadMeButton", Kind::Button, "", "&Read Me"},
     {"NotesRedrawButton", Kind::Button, "", "&Redraw"},
-    {"NumericDisPanel", Kind::Panel, "", "Numeric display"},
+    {"NumericDisPanel", Kind::Panel, "", ""},
     {"FixComputeButton", Kind::Button, "", "&Compute", "Calculate current chassis setting"},
     {"PrintListBoxButton", Kind::Button, "", "&Print"},
     {"PrintMemoButton", Kind::Button, "", "&Print"},
@@ -81,14 +81,16 @@ constexpr tWidgetEntry kWidgets[] = {
     {"KeyboardProblemLabel", Kind::Label, "KeyboardPanel", ""},
     {"AnimateButton", Kind::Button, "KeyboardPanel", "&Animate"},
     {"NeedSolvePanel", Kind::Panel, "KeyboardPanel", ""},
-    {"RearDataPanel", Kind::Panel, "", "Rear"},
+    // The rear row is one line high: its caption stands at the row's start, its controls after it.
+    {"RearDataPanel", Kind::Panel, "", ""},
+    {"RearCaptionLabel", Kind::Label, "RearDataPanel", "Rear"},
     {"RearRideLabel", Kind::Label, "RearDataPanel", "Ride"},
     {"RearRideEdit", Kind::Number, "RearDataPanel", ""},
     {"RearRideUpDown", Kind::UpDown, "RearDataPanel", ""},
     {"RearRollLabel", Kind::Label, "RearDataPanel", "Roll"},
     {"RearRollEdit", Kind::Number, "RearDataPanel", ""},
     {"RearRollUpDown", Kind::UpDown, "RearDataPanel", ""},
-    {"VehDynPanel", Kind::Panel, "", "Vehicle dynamics"},
+    {"VehDynPanel", Kind::Panel, "", ""},
     {"VehDynLabel", Kind::Label, "VehDynPanel", "Veh Dyn step"},
     {"VehDynComboBox", Kind::Combo, "VehDynPanel", ""},
     {"VehDynButton", Kind::Button, "VehDynPanel", "Veh Dyn"},
@@ -121,7 +123,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"SubPaintBox", Kind::Paint, "", ""},
     {"DampPaintBox", Kind::Paint, "", ""},
     {"SimulatePaintBox", Kind::Paint, "", ""},
-    {"MapPanel", Kind::Panel, "", "Map"},
+    {"MapPanel", Kind::Panel, "", ""},
     {"MapEdit", Kind::Number, "MapPanel", ""},
     {"MapUpDown", Kind::UpDown, "MapPanel", ""},
     {"MapRewindButton", Kind::Button, "MapPanel", "<<"},
@@ -267,7 +269,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"FixtureCasterEdit", Kind::Number, "FixturePanel", ""},
     {"EditFixturePanel", Kind::Panel, "", "Fixture points"},
     {"EditFixLBJPanel", Kind::Panel, "", "Lower ball joint"},
-    {"GraphEditPanel", Kind::Panel, "", "Graph edit"},
+    {"GraphEditPanel", Kind::Panel, "", ""},
     {"GraphEditComboBox", Kind::Combo, "GraphEditPanel", ""},
     {"GraphEditSmartCheckBox", Kind::Check, "GraphEditPanel", "Smart"},
 };
@@ -292,6 +294,8 @@ QWidget* MakeWidget(Kind kind, const char* name, const char* caption, QWidget* p
                              name == std::string("View3dScaleRadioGroup") ? Qt::Horizontal : Qt::Vertical, parent);
     case Kind::BarV: return new QScrollBar(Qt::Vertical, parent);
     case Kind::BarH: return new QScrollBar(Qt::Horizontal, parent);
+    // A panel one line high has no room for a title over its controls: it takes none, and
+    // its controls' captions name it.
     case Kind::Panel: return new QGroupBox(caption, parent);
     case Kind::Button: return new QPushButton(caption, parent);
     case Kind::Memo: return new QPlainTextEdit(parent);
@@ -326,6 +330,11 @@ void OnceQueued(QObject& owner, bool& queued, std::function<void()> work) {
       },
       Qt::QueuedConnection);
 }
+
+// The rear row's caption at the row's start, where its first control's caption stands in
+// the design, and the room it takes there: the row's controls stand that much further on.
+constexpr int kRearCaptionLeft = 8, kRearCaptionTop = 4, kCaptionGap = 6;
+int RearCaptionRoom(const QWidget& caption) { return platform::TextControlNeed(caption).width() + kCaptionGap; }
 
 // The Zero button's width and the room it keeps from the problem label and the panel's end.
 constexpr int kZeroWidth = 49, kZeroGap = 4;
@@ -438,6 +447,8 @@ void TMainForm::BuildControls() {
                   "7 Net Jacking force at CG", "8 Overturning Moment", "9 Torque acting about CG",
                   "10 Total Torque from LatG", "11 Springs balance forces and torque", "12 Net Spring Load",
                   "13 Net Vertical Load", "14 Spring Torque", "15 Total Spring Torque", "16 Net Torque"});
+  QWidget* rearCaption = widgets_.at("RearCaptionLabel");
+  rearCaption->setGeometry(QRect(QPoint(kRearCaptionLeft, kRearCaptionTop), platform::TextControlNeed(*rearCaption)));
   // Controls with a designed place stand there until a layout moves them.
   for (const auto& [name, widget] : widgets_)
     if (DesignedBounds(name).Width > 0) controls_[name];
@@ -481,7 +492,9 @@ void TMainForm::ApplyControl(const std::string& name) {
   // A control of a panel that lays its controls out by their texts stays where that panel
   // puts it.
   const bool laidOut = widget->parentWidget() && widget->parentWidget()->layout();
-  if (b.Width > 0 && b.Height > 0 && !laidOut) widget->setGeometry(b.Left, b.Top, b.Width, b.Height);
+  const QWidget* rearRow = widgets_.at("RearDataPanel");
+  const int after = widget->parentWidget() == rearRow ? RearCaptionRoom(*widgets_.at("RearCaptionLabel")) : 0;
+  if (b.Width > 0 && b.Height > 0 && !laidOut) widget->setGeometry(b.Left + after, b.Top, b.Width, b.Height);
   widget->setEnabled(control.Enabled);
   if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
     button->setChecked(control.Checked);

@@ -230,6 +230,9 @@ TEST(ViewDirections, MarkerShowsTheViewAndHowTheStoredOneLiesInIt) {
   EXPECT_THAT(canvas.CallsOf("LineTo"), ElementsAre(LineCall(358, 268, 397, 268, "0,0,0/3/Solid"),
                                                     LineCall(358, 268, 397, 268, "255,0,0/3/Solid"),
                                                     LineCall(358, 268, 358, 307, "0,255,0/3/Solid")));
+  // The texts laid out after it keep clear of all it covers: its arms and its centre's
+  // circle in their thick pen.
+  EXPECT_THAT(canvas.MarkedGlyphs(), ElementsAre(platform::CanvasRect{353, 263, 400, 310}));
   body.StoreViewDirections();
   body.View.RotPass = 90;
   canvas = RecordingCanvas(640, 480);

@@ -2,9 +2,12 @@
 // A box is cut when it cannot show its whole text with the cursor after it: Qt then
 // scrolls the text, and its first characters go out of sight.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <string>
@@ -102,6 +105,35 @@ TEST(LayoutFaults, ALabelIsCutByItsTextAlsoWhenItIsHeldToAWidth) {
       label->setFixedWidth(whole.width() + 40);
       EXPECT_FALSE(Reported(form, "cut")) << shape << " " << margin;
     }
+}
+
+// A group's caption and a tab's caption are texts of the form: whole, and with no control
+// of the group over them.
+TEST(LayoutFaults, ReportsACaptionUnderAControlOrCut) {
+  QWidget form;
+  form.resize(400, 200);
+  auto* group = new QGroupBox("Rear", &form);
+  group->setGeometry(4, 4, 200, 60);
+  auto* label = new QLabel("Ride", group);
+  label->setGeometry(8, 2, 40, label->sizeHint().height());
+  EXPECT_TRUE(Reported(form, "caption under")) << "a label on the caption's line";
+  label->move(8, 30);
+  EXPECT_TRUE(testing_support::LayoutFaults(form).empty()) << testing_support::Describe(testing_support::LayoutFaults(form));
+  group->setTitle("Vehicle dynamics and the caption past the edge");
+  EXPECT_TRUE(Reported(form, "caption cut"));
+  group->setTitle("Rear");
+
+  auto* tabs = new QTabWidget(&form);
+  tabs->setGeometry(4, 80, 390, 100);
+  tabs->addTab(new QWidget, "Front view");
+  tabs->addTab(new QWidget, "Side view");
+  form.show();
+  EXPECT_FALSE(Reported(form, "caption")) << testing_support::Describe(testing_support::LayoutFaults(form));
+  tabs->tabBar()->setElideMode(Qt::ElideRight);
+  tabs->tabBar()->setUsesScrollButtons(false);
+  tabs->resize(60, 100);
+  QApplication::sendPostedEvents();
+  EXPECT_TRUE(Reported(form, "caption cut")) << "tabs narrower than their captions";
 }
 
 }  // namespace

@@ -264,8 +264,8 @@ TEST_F(MainWindowPaintedTexts, TheSolidModelTwoFilesAndAfterASweep) {
     auto window = Window("PushDemo.gem");
     EveryScreen(*window, "PushDemo.gem with its solid model", kWide);
     // The walk sees the drawings the texts are to keep off.
-    EXPECT_TRUE(glyphs_.contains("steering wheel") && glyphs_.contains("inset frame") && glyphs_.contains("axis triad"))
-        << testing::PrintToString(glyphs_);
+    for (const char* glyph : {"steering wheel", "inset frame", "axis triad", "view directions"})
+      EXPECT_TRUE(glyphs_.contains(glyph)) << glyph << " among " << testing::PrintToString(glyphs_);
   }
   DisplayOptions.Reset();
   auto window = Window("CoilDemo.gem");

@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionComplex>
+#include <QTabBar>
 #include <QTabWidget>
 #include <sstream>
 
@@ -51,6 +53,42 @@ QSize Need(const QWidget& control) {
   return platform::TextControlNeed(control);
 }
 
+// Where a group box writes its caption, as its style draws it.
+QRect CaptionOf(const QGroupBox& group) {
+  QStyleOptionGroupBox option;
+  option.initFrom(&group);
+  option.text = group.title();
+  option.textAlignment = group.alignment();
+  option.lineWidth = 1;
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  if (group.isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+  if (group.isFlat()) option.features |= QStyleOptionFrame::Flat;
+  return group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+}
+
+// A group box's caption and a tab's caption are texts of the form: each whole, and clear
+// of the controls inside the group.
+void CaptionFaults(const QWidget& control, const QWidget& form, std::vector<tLayoutFault>& faults) {
+  if (const auto* group = qobject_cast<const QGroupBox*>(&control); group && !group->title().isEmpty()) {
+    const QRect caption = CaptionOf(*group);
+    const int need = group->fontMetrics().size(Qt::TextShowMnemonic, group->title()).width();
+    if (caption.width() < need || !group->rect().contains(caption))
+      faults.push_back({PathOf(control, form), "caption cut", group->title().toStdString()});
+    for (const QObject* child : group->children()) {
+      const auto* inside = qobject_cast<const QWidget*>(child);
+      if (inside && !inside->isWindow() && !inside->isHidden() && inside->geometry().intersects(caption))
+        faults.push_back({PathOf(control, form), "caption under " + PathOf(*inside, form), group->title().toStdString()});
+    }
+  }
+  if (const auto* tabs = qobject_cast<const QTabBar*>(&control))
+    for (int i = 0; i < tabs->count(); ++i) {
+      const QRect tab = tabs->tabRect(i);
+      const int need = tabs->fontMetrics().size(Qt::TextShowMnemonic, tabs->tabText(i)).width();
+      if (tabs->isTabVisible(i) && (tab.width() < need || !tabs->rect().contains(tab)))
+        faults.push_back({PathOf(control, form), "caption cut", tabs->tabText(i).toStdString()});
+    }
+}
+
 // Children that are parts of a composite control (a combo box's list, a spin box's
 // edit, a scroll area's bars) are the control's business, not the form's.
 bool HoldsControls(const QWidget& widget) {
@@ -58,13 +96,14 @@ bool HoldsControls(const QWidget& widget) {
   return !(qobject_cast<const QAbstractScrollArea*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
            qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
            qobject_cast<const QLabel*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
-           qobject_cast<const QAbstractSlider*>(&widget));
+           qobject_cast<const QAbstractSlider*>(&widget) || qobject_cast<const QTabBar*>(&widget));
 }
 
 std::vector<QWidget*> ControlsOf(const QWidget& container) {
   std::vector<QWidget*> controls;
   if (const auto* tabs = qobject_cast<const QTabWidget*>(&container)) {
     if (QWidget* page = tabs->currentWidget()) controls.push_back(page);
+    if (QTabBar* bar = tabs->tabBar(); bar && !bar->isHidden()) controls.push_back(bar);
     return controls;
   }
   if (const auto* stack = qobject_cast<const QStackedWidget*>(&container)) {
@@ -101,6 +140,7 @@ void Walk(const QWidget& container, const QWidget& form, std::vector<tLayoutFaul
     if (const auto* label = qobject_cast<const QLabel*>(&control);
         label && !label->objectName().isEmpty() && label->text() == label->objectName())
       faults.push_back({PathOf(control, form), "its own name", label->text().toStdString()});
+    CaptionFaults(control, form, faults);
     if (placedByHand && !container.rect().contains(bounds))
       faults.push_back({PathOf(control, form), "outside",
                         "at " + std::to_string(bounds.x()) + "," + std::to_string(bounds.y()) + " " +
