@@ -1,6 +1,7 @@
 #include "suspension/jacking_forces.h"
 
 #include "body/rigid_part.h"
+#include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "geometry/display_options.h"
 #include "platform/messages.h"
@@ -22,7 +23,10 @@ void GetSpringForces(tVehicleSuspension& corner, const t3Dpart* spring, bool rig
   double ux = 0, uy = 0, uz = 0, mz = 0, mx = 0, my = 0;
   GeoMath::UnitVectorAndMoment(PartPoint(*spring, 0), PartPoint(*spring, 1), corner.WorkPointGravity,
                                DisplayOptions.ShowForces_SAEunits, ux, uy, uz, mz, mx, my);
-  const double vertical = Marked(force * uz), moment = Marked(force * mx);
+  // A spring that stands nowhere at this position has no force to give, and neither has
+  // the sum it belongs to.
+  const bool measured = !IsNoValue(force);
+  const double vertical = measured ? Marked(force * uz) : kNoValue, moment = measured ? Marked(force * mx) : kNoValue;
   if (rightSide) {
     jacking.RightSpringVertical = vertical;
     jacking.RightSpringMoment = moment;
@@ -30,8 +34,11 @@ void GetSpringForces(tVehicleSuspension& corner, const t3Dpart* spring, bool rig
   }
   jacking.LeftSpringVertical = vertical;
   jacking.LeftSpringMoment = moment;
-  jacking.SpringVertical = jacking.RightSpringVertical + jacking.LeftSpringVertical;
-  jacking.SpringMoment = jacking.RightSpringMoment + jacking.LeftSpringMoment;
+  const auto sum = [](double right, double left) {
+    return IsNoValue(right) || IsNoValue(left) ? kNoValue : right + left;
+  };
+  jacking.SpringVertical = sum(jacking.RightSpringVertical, jacking.LeftSpringVertical);
+  jacking.SpringMoment = sum(jacking.RightSpringMoment, jacking.LeftSpringMoment);
 }
 
 void GetJackingMoment(tVehicleSuspension& corner, JackingRecord& jacking) {

@@ -59,6 +59,9 @@ int ExpectNoValueOfUnplacedMembers(TSuspensionGeometryRecord& g) {
       }
       if (member.right == &tKinematicModel::pSpringR) {
         EXPECT_EQ(g.Results_Vector[static_cast<std::size_t>(ResultIndex(corner, tCornerSlot::TireLoad))], kNoValue);
+        // Nor do the jacking figures' spring sums take a share of a spring standing nowhere.
+        EXPECT_EQ(g.JackingData.SpringVertical, kNoValue);
+        EXPECT_EQ(g.JackingData.SpringMoment, kNoValue);
       }
     }
   for (const tPartSlot* rocker : {&m.pPivotR, &m.pPivotL, &m.pMonoshock, &m.pRodR, &m.pRodL})
