@@ -161,16 +161,47 @@ std::string RowCell(int column, int row) {
 std::vector<bool> SkippedColumns(const tTableListing& listing) {
   const tTableOfValues& t = TableOfValues;
   std::vector<bool> skipped(static_cast<std::size_t>(std::max(t.ColumnCount, 0)), false);
-  if (!listing.SkipBlankColumns) return skipped;
+  // A reader's file has no column without a name: a gap in the layout is no column of it.
+  if (!listing.SkipBlankColumns && !listing.ForReader) return skipped;
   for (int c = 1; c < t.ColumnCount; ++c) {
     bool blank = true;
     for (int row = 1; row <= t.Entries() && blank; ++row) blank = t.Cell(c, row).empty();
-    skipped[static_cast<std::size_t>(c)] = blank;
+    skipped[static_cast<std::size_t>(c)] = blank && (listing.SkipBlankColumns || t.Cell(c, 0).empty());
   }
   return skipped;
 }
 
+// A field of a row as a reader of delimited text takes it: the heading with its
+// unit ("Ride (in)"), a figure bare, a cell without one "NaN", which the common readers
+// take as missing. Comma lines quote the texts only; blank-separated lines join the
+// words of a text by "_", so that every line holds as many fields as the heading.
+std::string ReaderField(int column, int row, const tTableListing& listing) {
+  std::string text = TrimBlanks(row == 0 ? TableHeading(column) : RowCell(column, row));
+  if (column > 0 && row > 0) {
+    double value = 0.0;
+    if (text.empty() || text == "N/A") return "NaN";
+    if (TextToReal(text, value)) return text;
+  }
+  if (listing.Comma) return CommaField(text);
+  if (text.empty()) text = "-";
+  for (char& c : text)
+    if (c == ' ' || c == '\t') c = '_';
+  return text;
+}
+
+std::string ReaderLine(int row, const tTableListing& listing, const std::vector<bool>& skipped) {
+  const tTableOfValues& t = TableOfValues;
+  std::string line = listing.Comma ? ReaderField(0, row, listing) : PadRight(ReaderField(0, row, listing), kLabelWidth);
+  for (int c = 1; c < t.ColumnCount; ++c) {
+    if (skipped[static_cast<std::size_t>(c)]) continue;
+    const std::string field = ReaderField(c, row, listing);
+    line += listing.Comma ? "," + field : "  " + PadRight(field, kCellWidth);
+  }
+  return listing.Comma ? line : TrimTrailingBlanks(line);
+}
+
 std::string TableLine(int row, const tTableListing& listing, const std::vector<bool>& skipped) {
+  if (listing.ForReader) return ReaderLine(row, listing, skipped);
   const tTableOfValues& t = TableOfValues;
   const std::string label = PadRight(RowCell(0, row), kLabelWidth);
   std::string line = listing.Comma ? CommaField(label) : (row <= 0 ? "  " : "") + label;
@@ -280,7 +311,7 @@ std::vector<std::string> TableLines(const tTableListing& listing) {
   if (entries < 1) return lines;
   const std::vector<bool> skipped = SkippedColumns(listing);
   lines.push_back(TableLine(0, listing, skipped));
-  lines.push_back(TableLine(kUnitsRow, listing, skipped));
+  if (!listing.ForReader) lines.push_back(TableLine(kUnitsRow, listing, skipped));
   for (int k = 1; k <= entries; ++k)
     lines.push_back(TableLine(listing.OldestFirst ? entries + 1 - k : k, listing, skipped));
   return lines;
@@ -289,6 +320,7 @@ std::vector<std::string> TableLines(const tTableListing& listing) {
 int SaveTableText(const std::string& fileName, bool quiet, bool comma) {
   tTableListing listing;
   listing.Comma = comma;
+  listing.ForReader = true;
   listing.OldestFirst = quiet || platform::AskYesNo(platform::Lines(
                                      {"Do you want to save in reverse order?", "First point at the top and other points below.",
                                       "Default is most recent (last) first and prior points below."}));

@@ -68,9 +68,14 @@ struct tTableListing {
   bool Comma = false;         // comma-separated quoted fields, else padded text
   bool OldestFirst = false;   // the entries oldest first (reverse order)
   bool SkipBlankColumns = false;  // a column with no value in any entry is left out whole
+  // For a reader of delimited text (the saved files): one heading line with each unit in
+  // its heading ("Ride (in)"), no units line, a field a column on every line, figures
+  // bare and "NaN" where a cell holds none; a gap of the layout (no heading, no value) is
+  // no column.
+  bool ForReader = false;
 };
-// The lines of the table: the headings, the units, then the entries (none for an empty
-// table).
+// The lines of the table: the headings, the units (not for a reader), then the entries
+// (none for an empty table).
 std::vector<std::string> TableLines(const tTableListing& listing);
 
 // Writes the table to a file. Unless quiet, asks for the order and the blank columns

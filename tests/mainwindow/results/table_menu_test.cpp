@@ -121,10 +121,9 @@ TEST_F(TableMenuTest, TheHeadingsCarryUnitsTheCommaFileReadsBackAndCtrlCCopiesTh
   ASSERT_TRUE(std::getline(text, line));
   const std::vector<std::string> heading = CsvFields(line);
   ASSERT_GT(heading.size(), static_cast<std::size_t>(kCamberColumn));
-  EXPECT_EQ(heading[kCamberColumn], "Camber R");
-  // The units row follows the headings.
-  ASSERT_TRUE(std::getline(text, line));
-  EXPECT_EQ(CsvFields(line)[kCamberColumn], "deg");
+  // The units stand in the headings, as the grid shows them; the values follow at once.
+  EXPECT_EQ(heading[kCamberColumn], "Camber R (deg)");
+  EXPECT_EQ(heading[1], "Ride (in)");
   for (int row = 1; row <= TableOfValues.Entries(); ++row) {
     ASSERT_TRUE(std::getline(text, line)) << row;
     const std::vector<std::string> fields = CsvFields(line);

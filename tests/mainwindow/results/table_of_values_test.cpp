@@ -2,6 +2,7 @@
 // newest entry on top and the oldest dropped from a full table, the text and comma
 // listings, duplicates, and the data array the table becomes.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,11 +113,26 @@ TEST_F(TableOfValuesTest, ListingsHaveHeadingsUnitsAndOneLinePerEntryInTheOrderA
   EXPECT_EQ(comma[2], "\"first" + std::string(15, ' ') + "\",\"1.000\",\"-1.000\"");
   for (const std::string& line : comma) EXPECT_TRUE(line.front() == '"' && line.back() == '"') << line;
 
+  // The saved files are for readers of delimited text: one heading line carrying the
+  // units, a field a column on every line, NaN where a cell holds no value.
   testing_support::TempFolder folder;
-  EXPECT_EQ(SaveTableText(folder.File("table.txt"), true, false), 4);
+  EXPECT_EQ(SaveTableText(folder.File("table.txt"), true, false), 3);
   const std::string saved = testing_support::ReadWholeFile(folder.File("table.txt"));
-  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 4);
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 3);
   EXPECT_EQ(saved.substr(saved.size() - 2), "\r\n");
+  const std::string number = std::to_string(MainWindowState.Display.TableNumber), title = "Table_#" + number;
+  EXPECT_EQ(saved.substr(0, saved.find('\r')), title + std::string(20 - title.size(), ' ') + "  Camber_(deg)  Ride_(in)");
+  EXPECT_EQ(SaveTableText(folder.File("table.csv"), true, true), 3);
+  const std::string csv = testing_support::ReadWholeFile(folder.File("table.csv"));
+  EXPECT_EQ(csv, "\"Table #" + number + "\",\"Camber (deg)\",\"Ride (in)\"\r\n\"first\",1.000,-1.000\r\n\"second\",2.000,1.000\r\n");
+  Store(1, {{kCamberRight, -99.0}, {0, 0.5}});
+  MainWindowState.Compute.PositionName = "third";
+  GEOcomputeTable();
+  EXPECT_EQ(SaveTableText(folder.File("missing.csv"), true, true), 4);
+  EXPECT_THAT(testing_support::ReadWholeFile(folder.File("missing.csv")), testing::EndsWith("\"third\",NaN,0.500\r\n"));
+  EXPECT_EQ(SaveTableText(folder.File("missing.txt"), true, false), 4);
+  EXPECT_THAT(testing_support::ReadWholeFile(folder.File("missing.txt")),
+              testing::EndsWith("third" + std::string(15, ' ') + "  NaN         0.500\r\n"));
 }
 
 TEST_F(TableOfValuesTest, UnitsFollowEachColumnsKindAndTheFilesUnits) {

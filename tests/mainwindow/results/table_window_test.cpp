@@ -104,19 +104,17 @@ TEST_F(TableWindowTest, EachComputedRidePositionAddsARowOfItsStoredResultsAndThe
   TableLayouts.StandardTable[kCamberColumn].Name = "Cam \"R\", x";
   GEOcomputeTable();
   const std::string file = folder.File("table.csv");
-  ASSERT_EQ(SaveTableText(file, true, true), 13);
+  ASSERT_EQ(SaveTableText(file, true, true), 12);
   const auto records = ReadCsv(testing_support::ReadWholeFile(file));
-  ASSERT_EQ(records.size(), 13u);
+  ASSERT_EQ(records.size(), 12u);
   const std::vector<std::string>& heading = records[0];
   ASSERT_GT(heading.size(), static_cast<std::size_t>(kCamberColumn));
-  EXPECT_EQ(heading[kCamberColumn], "Cam \"R\", x");
-  // The units stand under the headings.
-  ASSERT_EQ(records[1].size(), heading.size());
-  EXPECT_EQ(records[1][kRideColumn], "in");
-  EXPECT_EQ(records[1][kCamberColumn], "deg");
+  // The units stand in the headings.
+  EXPECT_EQ(heading[kCamberColumn], "Cam \"R\", x (deg)");
+  EXPECT_EQ(heading[kRideColumn].substr(heading[kRideColumn].size() - 5), " (in)");
   // Oldest first: the entry of the table's restart, the nine positions, the entry added above.
   for (int k = 0; k < 9; ++k) {
-    const std::vector<std::string>& fields = records[static_cast<std::size_t>(k) + 3];
+    const std::vector<std::string>& fields = records[static_cast<std::size_t>(k) + 2];
     ASSERT_EQ(fields.size(), heading.size()) << k;
     EXPECT_NEAR(std::stod(fields[kRideColumn]), ride[static_cast<std::size_t>(k)], 5e-4) << k;
     EXPECT_NEAR(std::stod(fields[kCamberColumn]), camber[static_cast<std::size_t>(k)], 5e-4) << k;
@@ -133,9 +131,9 @@ TEST_F(TableWindowTest, TheTableMenusCommaSeparatedItemIsEnabledWithAFileAndSave
   messages->answers = {platform::Answer::Yes, platform::Answer::No};  // oldest first, every column
   RunWithFile(*window, "TableSaveASCIIcommaMenu", file);
   const auto records = ReadCsv(testing_support::ReadWholeFile(file));
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[1][kCamberColumn], "deg");
-  EXPECT_EQ(messages->Messages().back(), platform::Lines({"Saved Table as " + file, "with 3 lines."}));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0][kCamberColumn], TableHeading(kCamberColumn));
+  EXPECT_EQ(messages->Messages().back(), platform::Lines({"Saved Table as " + file, "with 2 lines."}));
 }
 
 TEST_F(TableWindowTest, ARideSweepDrawsOnePointPerPositionAtThePixelOfTheGraphsScale) {
