@@ -46,8 +46,9 @@ bool PickDirectoryDialog(const std::string& startDirectory, std::string& picked)
   return Hooks().PickDirectory && Hooks().PickDirectory(startDirectory, picked);
 }
 
-void PrintTextDialog(const std::vector<std::string>& lines) {
-  if (Hooks().PrintText) Hooks().PrintText(lines);
+void PrintTextDialog(const std::vector<std::string>& lines, const tTextHeadings& headings) {
+  if ((headings.Lines > 0 || headings.LabelWidth > 0) && Hooks().PrintHeadedText) Hooks().PrintHeadedText(lines, headings);
+  else if (Hooks().PrintText) Hooks().PrintText(lines);
 }
 
 bool GraphDataDialog(const std::string& graphName, bool doGraph, TGraphDataRecord& record) {

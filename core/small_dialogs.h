@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/graph_data_record.h"
+#include "core/text_headings.h"
 
 // One real value. True when accepted; value then holds the answer (on false it is untouched).
 bool InputRealDialog(const std::string& caption, const std::string& prompt, double& value);
@@ -31,8 +32,9 @@ bool InputNameDialog(const std::string& caption, const std::string& prompt, std:
 bool AcceptOrCancelDialog(bool closeBoxAnswer);
 // A folder. True when picked; picked then holds it.
 bool PickDirectoryDialog(const std::string& startDirectory, std::string& picked);
-// Shows text lines for printing, copying or saving.
-void PrintTextDialog(const std::vector<std::string>& lines);
+// Shows text lines for printing, copying or saving; a table's lines carry what each page
+// repeats of them.
+void PrintTextDialog(const std::vector<std::string>& lines, const tTextHeadings& headings = {});
 // Edits the settings of a graph (doGraph: whether the graph is produced now). True
 // when accepted; record then holds the new settings.
 bool GraphDataDialog(const std::string& graphName, bool doGraph, TGraphDataRecord& record);
@@ -50,6 +52,8 @@ struct tSmallDialogHooks {
   std::function<bool(bool)> AcceptOrCancel;
   std::function<bool(const std::string&, std::string&)> PickDirectory;
   std::function<void(const std::vector<std::string>&)> PrintText;
+  // Lines with headings to repeat on each page; empty: PrintText, the lines alone.
+  std::function<void(const std::vector<std::string>&, const tTextHeadings&)> PrintHeadedText;
   std::function<bool(const std::string&, bool, TGraphDataRecord&)> GraphData;
   std::function<int(int, int, bool)> Palette;
 };

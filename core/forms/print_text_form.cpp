@@ -159,7 +159,7 @@ bool TPrintText::HasTextToPrint() {
 }
 
 void TPrintText::PrintTheText() {
-  PrintLaidOutText(printer_, LayOutText(printer_, MemoLines(*PrintMemo), margin_, PrintMemo->font()));
+  PrintLaidOutText(printer_, LayOutText(printer_, MemoLines(*PrintMemo), margin_, PrintMemo->font(), Headings));
 }
 
 void TPrintText::PrintButtonClick() {

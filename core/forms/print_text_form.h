@@ -24,6 +24,8 @@ public:
 
   // The caller's memo: its text and font are read, never changed.
   const QPlainTextEdit* PassMemo = nullptr;
+  // What every printed page repeats of the text (a table's headings and row labels).
+  tTextHeadings Headings;
 
   // Margins beyond this many blanks are refused (no page is that wide).
   static constexpr int kWidestMargin = ::kWidestMargin;

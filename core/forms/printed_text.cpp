@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/forms/printed_page.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ int LinesPerPage(const QPrinter& printer, const QFont& font) {
                      QFontMetricsF(font, &printer));
 }
 
-tPrintedText LayOutText(const QPrinter& printer, const std::vector<std::string>& lines, int margin, const QFont& font) {
+tPrintedText LayOutText(const QPrinter& printer, const std::vector<std::string>& lines, int margin, const QFont& font,
+                        const tTextHeadings& headings) {
   tPrintedText text;
   text.Font = font;
   text.Orientation = printer.pageLayout().orientation();
@@ -121,31 +123,70 @@ tPrintedText LayOutText(const QPrinter& printer, const std::vector<std::string>&
   const QPageLayout::Orientation across = QPageLayout::Landscape;
   double size = largestFitting(text.Orientation);
   if (size <= 0.0 && text.Orientation != across && (size = largestFitting(across)) > 0.0) text.Orientation = across;
-  std::vector<std::pair<qsizetype, qsizetype>> bands;
+  struct tBand {
+    qsizetype from = 0, length = -1;
+    bool labelled = false;  // the rows' labels stand before the band's columns
+  };
+  std::vector<tBand> bands;
+  qsizetype label = 0;
   if (size > 0.0) {
-    bands.push_back({0, -1});
+    bands.push_back({});
   } else {
-    // Too wide for any page at the smallest size: bands across the wider page.
+    // Too wide for any page at the smallest size: bands across the wider page, each after
+    // the first led by the rows' labels when the page holds them and a column beside.
     text.Orientation = across;
     size = std::min(own, kSmallestPrintedPointSize);
     const tMeasuredLines measured(printer, shown, AtSize(font, size));
     const double width = PaintRect(printer, across).width() - measured.Metrics().horizontalAdvance(blanks);
     const qsizetype longest = std::ranges::max(shown, {}, &QString::size).size();
-    for (qsizetype from = 0; from < longest;) {
-      const qsizetype end = measured.BandEnd(from, width);
-      bands.push_back({from, end - from});
+    const qsizetype first = measured.BandEnd(0, width);
+    label = std::clamp<qsizetype>(headings.LabelWidth, 0, longest);
+    double labelWidth = 0.0;
+    for (const QString& line : shown) labelWidth = std::max(labelWidth, measured.Metrics().horizontalAdvance(line.left(label)));
+    if (label >= first || labelWidth >= width / 2) label = 0;
+    bands.push_back({0, first});
+    for (qsizetype from = first; from < longest;) {
+      const qsizetype end = measured.BandEnd(from, width - (label > 0 ? labelWidth : 0.0));
+      bands.push_back({from, end - from, label > 0});
       from = end;
+    }
+    // A band's end that is no gap shared by every line cuts a column in two.
+    for (std::size_t b = 0; b + 1 < bands.size(); ++b) {
+      const qsizetype cut = bands[b].from + bands[b].length;
+      text.ColumnsCut = text.ColumnsCut || !std::ranges::all_of(shown, [cut](const QString& line) {
+        return cut >= line.size() || line[cut - 1] == ' ' || line[cut] == ' ';
+      });
     }
   }
   text.Font = AtSize(font, size);
   text.Bands = static_cast<int>(bands.size());
   const int perPage = LinesOnPage(PaintRect(printer, text.Orientation).height(), QFontMetricsF(text.Font, &printer));
-  for (const auto& [from, length] : bands) {
+  // The heading lines stand atop every page while a page holds them and a line beside.
+  const std::size_t heads = headings.Lines > 0 && headings.Lines < perPage
+                                ? std::min(static_cast<std::size_t>(headings.Lines), shown.size())
+                                : 0;
+  const std::size_t bodyPerPage = static_cast<std::size_t>(perPage) - heads;
+  const std::string margined = blanks.toStdString();
+  for (const tBand& b : bands) {
     std::vector<std::string> band;
-    for (const QString& line : shown) band.push_back(line.mid(from, length).toStdString());
-    for (auto& page : PagesOfText(band, margin, perPage))
-      if (std::ranges::any_of(page, [](const std::string& line) { return !Blank(QString::fromStdString(line)); }))
+    for (const QString& line : shown)
+      band.push_back(margined + ((b.labelled ? line.left(label) : QString()) + line.mid(b.from, b.length)).toStdString());
+    const auto hasInk = [](auto first, auto last) {
+      return std::any_of(first, last, [](const std::string& line) { return !Blank(QString::fromStdString(line)); });
+    };
+    const auto bodyBegin = band.begin() + static_cast<std::ptrdiff_t>(heads);
+    if (bodyBegin == band.end() && hasInk(band.begin(), band.end())) text.Pages.emplace_back(band.begin(), band.end());
+    for (auto from = bodyBegin; from < band.end();) {
+      const auto to = band.end() - from > static_cast<std::ptrdiff_t>(bodyPerPage)
+                          ? from + static_cast<std::ptrdiff_t>(bodyPerPage)
+                          : band.end();
+      if (hasInk(from, to)) {
+        std::vector<std::string> page(band.begin(), bodyBegin);
+        page.insert(page.end(), from, to);
         text.Pages.push_back(std::move(page));
+      }
+      from = to;
+    }
   }
   return text;
 }
@@ -169,5 +210,8 @@ bool PrintLaidOutText(QPrinter& printer, const tPrintedText& text) {
     printed = EndPrinting(printer, painter);
   }
   printer.setPageOrientation(chosen);
+  if (printed && text.ColumnsCut)
+    platform::ShowMessage(platform::Lines({"Some columns are wider than the page even at the smallest size:",
+                                           "they are printed in two parts, on pages of their own."}));
   return printed;
 }

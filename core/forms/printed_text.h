@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text_headings.h"
+
 class QPrinter;
 
 // The smallest size a text is printed at to keep its lines whole on the page.
@@ -32,12 +34,17 @@ struct tPrintedText {
   QFont Font;  // at the size printed
   QPageLayout::Orientation Orientation = QPageLayout::Portrait;
   int Bands = 1;  // how many times the pages go across the lines
+  bool ColumnsCut = false;  // a band ends inside a column: no gap between columns fitted
   std::vector<std::vector<std::string>> Pages;
 };
 
 // The pages of the lines on the printer as it is set (its orientation the user's choice).
-// No page when no line has a character to print.
-tPrintedText LayOutText(const QPrinter& printer, const std::vector<std::string>& lines, int margin, const QFont& font);
+// No page when no line has a character to print. With headings, every page begins with the
+// text's heading lines (cut to its band) and every band after the first with the rows'
+// labels, while a page holds them with room to spare.
+tPrintedText LayOutText(const QPrinter& printer, const std::vector<std::string>& lines, int margin, const QFont& font,
+                        const tTextHeadings& headings = {});
 // Prints the laid-out pages, the printer turned to their orientation for this document
-// only; false, said once with why, when the printer or its file refuses.
+// only; false, said once with why, when the printer or its file refuses. Columns the bands
+// had to cut are said once.
 bool PrintLaidOutText(QPrinter& printer, const tPrintedText& text);

@@ -86,15 +86,18 @@ bool GraphData(const std::string& graphName, bool doGraph, TGraphDataRecord& rec
   return form.Accepted;
 }
 
-void PrintText(const std::vector<std::string>& lines) {
+void PrintHeadedText(const std::vector<std::string>& lines, const tTextHeadings& headings) {
   // Texts of the model come in columns: a fixed-pitch memo keeps them aligned.
   QPlainTextEdit memo;
   memo.setFont(platform::FixedPitchFont());
   SetMemoLines(memo, lines);
   TPrintText form;
   form.PassMemo = &memo;
+  form.Headings = headings;
   platform::ShowModal(form);
 }
+
+void PrintText(const std::vector<std::string>& lines) { PrintHeadedText(lines, {}); }
 
 }  // namespace
 
@@ -107,6 +110,7 @@ void InstallSmallDialogs() {
   hooks.AcceptOrCancel = AcceptOrCancel;
   hooks.PickDirectory = PickDirectory;
   hooks.PrintText = PrintText;
+  hooks.PrintHeadedText = PrintHeadedText;
   hooks.GraphData = GraphData;
   hooks.Palette = Palette;
   InstallSmallDialogHooks(std::move(hooks));

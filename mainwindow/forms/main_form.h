@@ -128,7 +128,7 @@ public:
   void PaintRearFiles() override;
   // The table of values, the data graphs and their listings (main_form_tables.cpp).
   void ShowTableOfValues() override;
-  void PrintTextLines(const std::vector<std::string>& lines) override;
+  void PrintTextLines(const std::vector<std::string>& lines, const tTextHeadings& headings = {}) override;
   void ShowPackageMemo(const std::vector<std::string>& lines) override;
   void DrawDataGraphs() override;
   void FillDataVariableCombos() override;

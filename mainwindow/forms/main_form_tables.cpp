@@ -238,9 +238,9 @@ void TMainForm::ShowTableOfValues() {
   grid->setUpdatesEnabled(true);
 }
 
-void TMainForm::PrintTextLines(const std::vector<std::string>& lines) {
+void TMainForm::PrintTextLines(const std::vector<std::string>& lines, const tTextHeadings& headings) {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  const tPrintedText text = LayOutText(*printer_, lines, 0, NotesMemo->font());
+  const tPrintedText text = LayOutText(*printer_, lines, 0, NotesMemo->font(), headings);
   if (text.Pages.empty()) {
     platform::ShowMessage("There is nothing to print.");
     return;
@@ -249,7 +249,7 @@ void TMainForm::PrintTextLines(const std::vector<std::string>& lines) {
   dialog.setObjectName("PrintDialog1");
   if (platform::ShowModal(dialog) != QDialog::Accepted) return;
   // The dialog may have changed the paper or its orientation.
-  PrintLaidOutText(*printer_, LayOutText(*printer_, lines, 0, NotesMemo->font()));
+  PrintLaidOutText(*printer_, LayOutText(*printer_, lines, 0, NotesMemo->font(), headings));
 }
 
 void TMainForm::ShowPackageMemo(const std::vector<std::string>& lines) {

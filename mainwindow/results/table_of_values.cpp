@@ -355,10 +355,12 @@ void PrintTable(tMainWindowHooks& hooks) {
       {"Do you want to print in reverse order?", "First point at top of page and other points below.",
        "Default is most recent (last) at top and prior points below."}));
   listing.SkipBlankColumns = platform::AskYesNo("Do you want to SKIP blank columns?");
+  // Every page carries the headings and their units; continued columns, the rows' labels.
+  const tTextHeadings headings{2, kLabelWidth + 2};
   if (direct) {
-    hooks.PrintTextLines(TableLines(listing));
+    hooks.PrintTextLines(TableLines(listing), headings);
   } else {
-    PrintTextDialog(TableLines(listing));
+    PrintTextDialog(TableLines(listing), headings);
   }
 }
 

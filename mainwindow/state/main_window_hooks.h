@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_headings.h"
 #include "mainwindow/state/display_marks.h"
 #include "mainwindow/state/main_window_state.h"
 
@@ -131,7 +132,7 @@ public:
   // The table of values shows its cells as they stand.
   virtual void ShowTableOfValues() {}
   // Text lines straight to the printer (after its dialog).
-  virtual void PrintTextLines(const std::vector<std::string>& /*lines*/) {}
+  virtual void PrintTextLines(const std::vector<std::string>& /*lines*/, const tTextHeadings& /*headings*/ = {}) {}
   // Screen mode 6 showing these lines in PackageMemo.
   virtual void ShowPackageMemo(const std::vector<std::string>& /*lines*/) { PrepareForm(6); }
   // Screen mode 5 listing these lines in ListBox1.

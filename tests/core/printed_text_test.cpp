@@ -94,6 +94,60 @@ TEST_F(PrintedText, ATextKeepsItsSizeWhereItFitsAndGrowsSmallerThenAcrossThenInB
   EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
 }
 
+// A table's headings stand atop every page, and its rows' labels before every band of
+// columns that goes on across; every figure is still printed once.
+TEST_F(PrintedText, EveryPageCarriesTheHeadingsAndContinuedColumnsTheRowsLabels) {
+  const std::size_t label = 21;  // "Position N" padded, and the blanks before the columns
+  for (const int columns : {10, 60}) {
+    SCOPED_TRACE(std::to_string(columns) + " columns");
+    std::vector<std::string> lines = Table(columns, 300);
+    std::string heading = "Heading" + std::string(label - 7, ' '), units = std::string(label, ' ');
+    for (int c = 0; c < columns; ++c) heading += "  Column " + std::to_string(c % 10), units += "        in";
+    lines.insert(lines.begin(), {heading, units});
+    const tPrintedText text = LayOutText(printer, lines, 0, TenPoint(), {2, static_cast<int>(label)});
+    ASSERT_GT(text.Pages.size(), static_cast<std::size_t>(text.Bands)) << "one page a band: nothing to repeat";
+    EXPECT_EQ(text.Bands >= 2, columns == 60);
+    ExpectEveryLineFits(text);
+    // Each page: the two heading lines of its band, then its rows; each band after the first
+    // led by the lines' labels. The rows of a band, labels taken off, make up its columns.
+    std::vector<std::string> joined(lines.size());
+    std::size_t row = 2;
+    int band = 0;
+    for (const auto& page : text.Pages) {
+      ASSERT_GT(page.size(), 2u);
+      const std::string lead = band > 0 ? lines[0].substr(0, label) : std::string();
+      EXPECT_EQ(page[0].substr(0, lead.size()), lead);
+      if (row == 2) {
+        joined[0] += page[0].substr(lead.size());
+        joined[1] += page[1].substr(lead.size());
+      } else {
+        EXPECT_EQ(page[0], text.Pages[static_cast<std::size_t>(band) * (text.Pages.size() / text.Bands)][0]);
+      }
+      for (std::size_t k = 2; k < page.size(); ++k, ++row) {
+        EXPECT_EQ(page[k].substr(0, lead.size()), lines[row].substr(0, lead.size()));
+        joined[row] += page[k].substr(lead.size());
+      }
+      if (row == lines.size()) row = 2, ++band;
+    }
+    EXPECT_EQ(band, text.Bands);
+    EXPECT_EQ(joined, lines);
+    EXPECT_FALSE(text.ColumnsCut);
+  }
+}
+
+// A column wider than the widest page at the smallest size is printed in parts, and said once.
+TEST_F(PrintedText, AColumnWiderThanAnyPageIsPrintedInPartsAndSaidOnce) {
+  TempFolder folder;
+  printer.setOutputFileName(QString::fromStdString(folder.File("wide.pdf")));
+  const std::vector<std::string> lines = {"Label  " + std::string(400, '9'), "Row    " + std::string(400, '8')};
+  const tPrintedText text = LayOutText(printer, lines, 0, TenPoint(), {1, 7});
+  EXPECT_TRUE(text.ColumnsCut);
+  EXPECT_GE(text.Bands, 2);
+  platform::ScopedScriptedMessages messages;
+  EXPECT_TRUE(PrintLaidOutText(printer, text));
+  EXPECT_EQ(messages->Messages().size(), 1u);
+}
+
 TEST_F(PrintedText, BlankLinesMakeNoPageOfTheirOwnAndABlankTextNone) {
   std::vector<std::string> lines = Table(4, 3);
   const int perPage = LinesPerPage(printer, TenPoint());
