@@ -1,7 +1,8 @@
 // The printed pages of the main window as a user prints them, each to a PDF file through
-// the print dialog: the graphic with its three data graphs beside it, one data graph, the
-// table of values straight to the printer and the fixture, on the largest sample car after
-// a ride sweep of 2,001 positions. A page prints within a second.
+// the print dialog: the graphic with its three or six data graphs beside it, one data
+// graph, the table of values straight to the printer and the fixture, on the largest sample
+// car after a ride sweep of 2,001 positions. A page prints within a second; the graphic
+// with six narrow graphs, whose texts are fitted to their frames, within 0.1 s.
 
 #include <benchmark/benchmark.h>
 
@@ -44,27 +45,27 @@ int AnswerForms(QDialog& dialog) {
   return dialog.result();
 }
 
-// The largest sample car swept, three graphs and the widest standard table shown; empty
-// when ready, else why not.
-std::string PrepareTheCar(tOffscreenMainWindow& run) {
+// The largest sample car swept, the data graphs of `graphs` (a Graph menu item) and the
+// widest standard table shown; empty when ready, else why not.
+std::string PrepareTheCar(tOffscreenMainWindow& run, const char* graphs) {
   MainWindowState.CurrentFileName = std::string(ZARIRIZ_SAMPLES_SOURCE) + "/DemoTbar.GEM";
   if (!LoadGeometryFile(false, run.Window())) return "the sample car could not be read";
   TMainForm& window = run.Window();
-  for (const char* item : {"ViewTable2", "ComputeRideMenu", "GraphData3menu"})
+  for (const char* item : {"ViewTable2", "ComputeRideMenu", graphs})
     if (QAction* action = window.Command(item)) action->trigger();
   if (MainWindowState.GeoFile(1).Geometry().tResults->GetNumberPoints() != kPositions)
     return "the sweep did not store every position";
-  MainWindowState.DataGraphVariables[0] = 3;
-  MainWindowState.DataGraphVariables[1] = 5;
-  MainWindowState.DataGraphVariables[2] = 12;
+  const int variables[] = {3, 5, 12, 4, 6, 13};
+  for (std::size_t k = 0; k < 6; ++k) MainWindowState.DataGraphVariables[k] = variables[k];
   window.PrepareMenus();
   return {};
 }
 
-void PrintFromTheMenu(benchmark::State& state, const char* item, platform::Answer answer) {
+void PrintFromTheMenu(benchmark::State& state, const char* item, platform::Answer answer,
+                      const char* graphs = "GraphData3menu") {
   tOffscreenMainWindow run("bench-printed-pages", AnswerForms);
   QAction* print = run.Window().Command(item);
-  if (const std::string why = PrepareTheCar(run); !why.empty() || !print) {
+  if (const std::string why = PrepareTheCar(run, graphs); !why.empty() || !print) {
     state.SkipWithError(why.empty() ? "the menu has no such print" : why.c_str());
     return;
   }
@@ -79,6 +80,9 @@ void PrintFromTheMenu(benchmark::State& state, const char* item, platform::Answe
 void GraphicWithItsDataGraphs(benchmark::State& state) {
   PrintFromTheMenu(state, "FilesPrintGraphic", platform::Answer::Yes);
 }
+void GraphicWithSixNarrowDataGraphs(benchmark::State& state) {
+  PrintFromTheMenu(state, "FilesPrintGraphic", platform::Answer::Yes, "GraphData6menu");
+}
 void OneDataGraph(benchmark::State& state) { PrintFromTheMenu(state, "GraphPrint1menu", platform::Answer::Yes); }
 void TableStraightToThePrinter(benchmark::State& state) {
   PrintFromTheMenu(state, "TablePrintMenu", platform::Answer::Yes);
@@ -88,6 +92,7 @@ void Fixture(benchmark::State& state) { PrintFromTheMenu(state, "BuildFixturePri
 }  // namespace
 
 BENCHMARK(GraphicWithItsDataGraphs)->Unit(benchmark::kMillisecond);
+BENCHMARK(GraphicWithSixNarrowDataGraphs)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneDataGraph)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableStraightToThePrinter)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fixture)->Unit(benchmark::kMillisecond);

@@ -224,6 +224,82 @@ void DrawSelectVariable(int left, int top, int width, int height, platform::Canv
   canvas.TextOut(2, canvas.TextHeight("X") + 4, "variable");
 }
 
+namespace {
+
+// The limits of every value a graph of yVariable draws. The X axis spans every position of
+// the sweep whose X is known, so that positions that could not be computed show as a gap
+// rather than as an axis ending early. `diagnose` says a huge value once.
+struct tGraphLimits {
+  std::optional<double> xMin, xMax, yMin, yMax;
+};
+tGraphLimits GraphLimits(int yVariable, bool diagnose) {
+  auto& st = MainWindowState;
+  const int xVariable = st.DataGraphXVariable;
+  tGraphLimits l;
+  bool hugeReported = !diagnose;
+  for (int f = 1; f <= st.nGeoFiles; ++f) {
+    tZepRealDataArray* results = Results(f);
+    if (!results) continue;
+    const int n = LastPoint(f);
+    for (int p = 0; p <= n; ++p) {
+      const double x = xVariable < 0 ? kMissing : Value(*results, p, xVariable);
+      const double y = yVariable < 0 ? kMissing : Value(*results, p, yVariable);
+      if (x == kMissing) continue;
+      l.xMin = std::min(l.xMin.value_or(x), x);
+      l.xMax = std::max(l.xMax.value_or(x), x);
+      if (y == kMissing) continue;
+      l.yMin = std::min(l.yMin.value_or(y), y);
+      l.yMax = std::max(l.yMax.value_or(y), y);
+      if (*l.yMax > kHugeValue && !hugeReported) {
+        hugeReported = true;
+        Diagnose("RazOvuva  DrawDataVariable  nFile " + N(f) + "  point " + N(p) + "  n " + N(n) + "  x " +
+                 TrimBlanks(RealToText10(x)) + "  y " + TrimBlanks(RealToText10(y)) + "  Notify Dax");
+      }
+    }
+  }
+  return l;
+}
+
+// The texts of a graph's frame: the X range with the X name between its ends, above and
+// below the curves, and the Y name with the highest and the lowest value.
+struct tFrameTexts {
+  std::string xMin, xName, xMax, yTop, yBottom;
+};
+tFrameTexts FrameTexts(int yVariable, double x0, double x1, double dataYmin, double dataYmax) {
+  const auto& st = MainWindowState;
+  const int current = st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles ? st.nGeoFeature : 1;
+  const std::string yName = VariableName(current, yVariable);
+  return {TrimBlanks(RealToText10(x0)), VariableName(current, st.DataGraphXVariable), TrimBlanks(RealToText10(x1)),
+          (yName + RealToText10(dataYmax)).substr(0, 18), (yName + RealToText10(dataYmin)).substr(0, 18)};
+}
+
+}  // namespace
+
+int DataGraphTextsWidth(int n, platform::Canvas& canvas) {
+  auto& st = MainWindowState;
+  if (n < 1 || n > 6) return 0;
+  const int yVariable = st.DataGraphVariables[static_cast<std::size_t>(n - 1)];
+  if (yVariable <= 0) return std::max(canvas.TextWidth("Select"), canvas.TextWidth("variable")) + 4;
+  if (st.nGeoFileX < st.nGeoFiles || st.nGeoFiles < 1) return 0;
+  const tGraphLimits l = GraphLimits(yVariable, false);
+  double x1 = l.xMax.value_or(0.0);
+  const double x0 = l.xMin.value_or(0.0);
+  if (st.DataGraphXVariable >= 0 && (st.CurrentDataLast < 1 || x1 <= x0)) x1 = x0 + 1.0;
+  const double y0 = l.yMin.value_or(0.0), y1 = l.yMax.value_or(0.0);
+  const tFrameTexts t = FrameTexts(yVariable, x0, x1, y0, y1);
+  const int gap = canvas.TextWidth("  ");
+  // The name stands in the middle, each end of the range at its side.
+  const int ends = std::max(canvas.TextWidth(t.xMin), canvas.TextWidth(t.xMax));
+  int widest = canvas.TextWidth(t.xName) + 2 * (ends + gap + 2);
+  // A figure at the right (the marker's value) beside a text at the left (a caption or a
+  // grid line's value) at the same height.
+  int figure = 0;
+  for (const double y : {y0, y1}) figure = std::max(figure, canvas.TextWidth(TrimBlanks(RealToText10(y))));
+  const int right = st.Display.DataGraphs[static_cast<std::size_t>(n - 1)].DoXaxisDudi ? figure + gap : 0;
+  widest = std::max(widest, std::max(canvas.TextWidth(t.yTop), canvas.TextWidth(t.yBottom)) + right + 4);
+  return std::max(widest, figure + right + 4);
+}
+
 void DrawDataVariable(int kind, int yVariable, TGraphDataRecord& graph, int left, int top, int width, int height,
                       platform::Canvas& canvas) {
   auto& st = MainWindowState;
@@ -237,36 +313,12 @@ void DrawDataVariable(int kind, int yVariable, TGraphDataRecord& graph, int left
   canvas.Rectangle({left, top, left + width, top + height});
   if (st.nGeoFileX < st.nGeoFiles || st.nGeoFiles < 1) return;
 
-  // The limits of every value the graph will draw. The X axis spans every position of the
-  // sweep whose X is known, so that positions that could not be computed show as a gap
-  // rather than as an axis ending early.
   const int xVariable = st.DataGraphXVariable;
-  std::optional<double> xMin, xMax, yMin, yMax;
-  bool hugeReported = false;
-  for (int f = 1; f <= st.nGeoFiles; ++f) {
-    tZepRealDataArray* results = Results(f);
-    if (!results) continue;
-    const int n = LastPoint(f);
-    for (int p = 0; p <= n; ++p) {
-      const double x = xVariable < 0 ? kMissing : Value(*results, p, xVariable);
-      const double y = yVariable < 0 ? kMissing : Value(*results, p, yVariable);
-      if (x == kMissing) continue;
-      xMin = std::min(xMin.value_or(x), x);
-      xMax = std::max(xMax.value_or(x), x);
-      if (y == kMissing) continue;
-      yMin = std::min(yMin.value_or(y), y);
-      yMax = std::max(yMax.value_or(y), y);
-      if (*yMax > kHugeValue && !hugeReported) {
-        hugeReported = true;
-        Diagnose("RazOvuva  DrawDataVariable  nFile " + N(f) + "  point " + N(p) + "  n " + N(n) + "  x " +
-                 TrimBlanks(RealToText10(x)) + "  y " + TrimBlanks(RealToText10(y)) + "  Notify Dax");
-      }
-    }
-  }
+  const auto [xMin, xMax, yMin, yMax] = GraphLimits(yVariable, true);
   double x0 = xMin.value_or(0.0), x1 = xMax.value_or(0.0), y0 = yMin.value_or(0.0), y1 = yMax.value_or(0.0);
   const double dataYmin = y0, dataYmax = y1;
   const int current = st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles ? st.nGeoFeature : 1;
-  const std::string xName = VariableName(current, xVariable), yName = VariableName(current, yVariable);
+  const std::string xName = VariableName(current, xVariable);
 
   if (xVariable >= 0 && (st.CurrentDataLast < 1 || x1 <= x0)) {
     Diagnose(platform::Lines({"RazOvuva  DrawDataVariable( " + N(kind) + " )", "nGeoFileX = " + N(st.nGeoFileX),
@@ -278,11 +330,11 @@ void DrawDataVariable(int kind, int yVariable, TGraphDataRecord& graph, int left
   }
 
   // Frame texts: the X name and range above and below, with a line under and over them.
+  const tFrameTexts texts = FrameTexts(yVariable, x0, x1, dataYmin, dataYmax);
   for (const int y : {top + 2, top + height - h - 2}) {
-    canvas.TextOut(left + (width - canvas.TextWidth(xName)) / 2, y, xName);
-    canvas.TextOut(left + 2, y, RealToText10(x0));
-    const std::string maxText = TrimBlanks(RealToText10(x1));
-    canvas.TextOut(left + width - canvas.TextWidth(maxText) - 2, y, maxText);
+    canvas.TextOut(left + (width - canvas.TextWidth(texts.xName)) / 2, y, texts.xName);
+    canvas.TextOut(left + 2, y, texts.xMin);
+    canvas.TextOut(left + width - canvas.TextWidth(texts.xMax) - 2, y, texts.xMax);
   }
   for (const int y : {top + h + 3, top + height - h - 3}) {
     canvas.MoveTo(left, y);
@@ -307,8 +359,8 @@ void DrawDataVariable(int kind, int yVariable, TGraphDataRecord& graph, int left
     graph.YaxisMax = y1;
   }
 
-  canvas.TextOut(left + 2, top + h + 4, (yName + RealToText10(dataYmax)).substr(0, 18));
-  canvas.TextOut(left + 2, top + height - 2 * h - 4, (yName + RealToText10(dataYmin)).substr(0, 18));
+  canvas.TextOut(left + 2, top + h + 4, texts.yTop);
+  canvas.TextOut(left + 2, top + height - 2 * h - 4, texts.yBottom);
   if (yVariable < 0) canvas.TextOut(left + 2, top + 44, "Yvar " + N(yVariable));
 
   const tScale scale{left, top, width, height, my, x0, x1, y0, y1};

@@ -34,6 +34,9 @@ void DrawSelectVariable(int left, int top, int width, int height, platform::Canv
 // Data graph n (1 to 6) filling the canvas: its variable's graph, or the "Select" box
 // when it has none; nothing while the graphs may not be drawn or none is shown.
 void DrawDataGraph(int n, platform::Canvas& canvas);
+// The width data graph n needs, at the canvas's font, for its texts to stand whole and
+// apart: the X range's ends beside its name, the Y captions and the figures at the right.
+int DataGraphTextsWidth(int n, platform::Canvas& canvas);
 
 // The names the Y-variable choosers list: elements 0 to the last of the current file's
 // results, 8 characters each; empty when there is no current file with results.

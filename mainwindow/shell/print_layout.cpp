@@ -6,11 +6,11 @@ tPrintPageLayout PrintPageLayout(int pageWidth, int pageHeight, int textHeight, 
   page.GraphicHeight = pageHeight;
   if (graphs < 1) return page;
   const int PW = pageWidth, PH = pageHeight, T = textHeight;
-  int G = PW * 4 / 5, D = PW / 5;
-  if (widthMode == 1) G = PW * 3 / 5, D = PW * 2 / 5;
-  if (widthMode == 2) G = PW / 5, D = PW * 4 / 5;
+  int G = PW * 4 / 5;
+  if (widthMode == 1) G = PW * 3 / 5;
+  if (widthMode == 2) G = PW / 5;
   page.GraphicWidth = G;
-  const int L = G + 5, W = PW - L, L2 = D / 2 + L + 5;
+  const int L = G + 5, W = PW - L;
   int H = 0;
   if (graphs == 1) H = PH;
   if (graphs == 2 || graphs == 4) H = (PH - T) / 2;
@@ -21,7 +21,8 @@ tPrintPageLayout PrintPageLayout(int pageWidth, int pageHeight, int textHeight, 
   }
   const int rows = graphs == 4 ? 2 : graphs == 6 ? 3 : graphs;
   const bool twoColumns = graphs == 4 || graphs == 6;
-  const int width = twoColumns ? W / 2 : W;
+  // Two columns share the band with a gap between them and end at the page's edge.
+  const int width = twoColumns ? (W - 5) / 2 : W, L2 = L + width + 5;
   for (int n = 1; n <= graphs; ++n) {
     const int row = (n - 1) % rows, left = n > rows ? L2 : L;
     const int top = row * (H + T);

@@ -1,8 +1,8 @@
 #pragma once
 // Where the printed page puts the graphic and the data graphs: the graphic keeps the
 // share of the width it has on the screen (by the data graphs' width mode) and the
-// graphs stand beside it in one or two columns, rows parted by yellow bars. Pixels are
-// the printer's; every division is a whole-number one.
+// graphs stand beside it in one or two columns, rows parted by yellow bars, every graph
+// inside the page. Pixels are the printer's; every division is a whole-number one.
 
 #include <optional>
 #include <string>

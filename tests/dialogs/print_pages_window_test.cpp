@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextEdit>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -31,6 +33,7 @@
 
 #include "core/forms/memo_lines.h"
 #include "core/forms/print_text_form.h"
+#include "core/text_routines.h"
 #include "dataanalysis/zep_menu_table.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/results/data_graphs.h"
@@ -117,6 +120,7 @@ void Press(QObject& control) {
 struct tTextPrint {
   std::vector<std::string> Lines;
   bool FixedOnScreen = false;
+  bool Headed = false;  // its headings and labels stand again on each page
 };
 
 // The texts of a window's listings as a user reads them there, each with its font.
@@ -241,8 +245,13 @@ void CheckPrinted(tPressed& pressed) {
       }
       pressed.Pages.push_back(page);
     }
-    if (text) {
+    if (text && !text->Headed) {
       EXPECT_EQ(Characters(words), Characters(text->Lines)) << "the printed characters are the text's";
+    } else if (text) {
+      // Every character of the text, the headings and labels more than once.
+      const std::map<char32_t, int> printed = Characters(words), lines = Characters(text->Lines);
+      for (const auto& [c, n] : printed) EXPECT_TRUE(lines.contains(c)) << "printed, not in the text: U+" << std::hex << static_cast<unsigned>(c);
+      for (const auto& [c, n] : lines) EXPECT_GE(printed.contains(c) ? printed.at(c) : 0, n) << "U+" << std::hex << static_cast<unsigned>(c);
     }
   }
 }
@@ -282,6 +291,7 @@ public:
     auto* setup = qobject_cast<QPageSetupDialog*>(&form);
     if (setup) printer = setup->printer();
     if (printer) {
+      if (Paper) printer->setPageLayout(*Paper);
       // A set-up alone prints nothing: what follows it prints to its file, if anything does.
       const std::string file =
           top.Folder + "/print-" + std::to_string(top.Files.size() + top.SetUpFiles.size() + 1) + ".pdf";
@@ -294,6 +304,7 @@ public:
     }
     if (auto* text = dynamic_cast<TPrintText*>(&form)) {
       tTextPrint seen{MemoLines(*text->PrintMemo)};
+      seen.Headed = text->Headings.Lines > 0 || text->Headings.LabelWidth > 0;
       if (top.Screen)
         for (const tListing& listing : Listings(*top.Screen))
           if (IsShown(seen.Lines, listing))
@@ -318,6 +329,8 @@ public:
   }
 
   int Commands = 0;
+  // The paper every print dialog is answered with; none: the printer's own.
+  std::optional<QPageLayout> Paper;
 
 private:
   std::filesystem::path folder_;
@@ -455,6 +468,114 @@ TEST_F(PrintedPages, EveryPrintOfTheMenusPrintsReadablePagesOrSaysWhyNot) {
     ++words;
   }
   EXPECT_GT(words, 5);
+}
+
+// A text's words one blank apart, as a page's text reads them.
+std::string Words(const std::string& text) {
+  std::string words;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (!blank) words += c;
+    else if (!words.empty() && words.back() != ' ') words += ' ';
+  }
+  return TrimBlanks(words);
+}
+
+// The papers a designer prints on: A4 and Letter, either way up.
+std::vector<std::pair<std::string, QPageLayout>> Papers() {
+  std::vector<std::pair<std::string, QPageLayout>> papers;
+  for (const auto& [name, id] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}})
+    for (const auto& [way, orientation] :
+         {std::pair{"portrait", QPageLayout::Portrait}, std::pair{"landscape", QPageLayout::Landscape}}) {
+      QPrinter printer(QPrinter::HighResolution);
+      QPageLayout layout = printer.pageLayout();
+      layout.setPageSize(QPageSize(id));
+      layout.setOrientation(orientation);
+      papers.push_back({std::string(name) + " " + way, layout});
+    }
+  return papers;
+}
+
+// The Graph menu's items that choose how many data graphs stand beside the graphic.
+std::vector<std::string> GraphCountItems() {
+  std::vector<std::string> items;
+  for (const tMenuEntry& entry : MainMenuTable()) {
+    const std::string name = entry.Name;
+    if (name.starts_with("GraphData") && name.ends_with("menu")) items.push_back(name);
+  }
+  return items;
+}
+
+// What the paper and the count of graphs can break, on every paper: the graphic with each
+// count of data graphs the Graph menu offers, in the default narrow graphs (every text
+// whole, apart and on the paper), and the table of values of more than a page by both of
+// its routes, every page with the table's headings and, where columns go on across, the
+// rows' labels.
+TEST_F(PrintedPages, TheGraphicWithEachCountOfGraphsAndALongTablePrintWholeOnEveryPaper) {
+  ASSERT_TRUE(CanReadPrintedPages());
+  auto window = StartMainWindow(folder.Path().string());
+  OpenThePrintedCar(*window);
+  ASSERT_EQ(MainWindowState.Display.DataGraphWidthMode, 0) << "narrow graphs are the default";
+  auto& variables = MainWindowState.DataGraphVariables;
+  const char* more[] = {"Camber_L", "Steer_L", "RC_Lat"};
+  for (std::size_t k = 3; k < 6; ++k) variables[k] = std::max(Element(more[k - 3]), variables[k - 3] + 1);
+  const std::vector<std::string> counts = GraphCountItems();
+  ASSERT_GE(counts.size(), 4u);
+  tPrintWalk walk(folder.Path() / "papers", *messages);
+  ScopedFormScript forms([&walk](QDialog& form) { walk.Shown(form); });
+  for (const auto& [paper, layout] : Papers()) {
+    SCOPED_TRACE(paper);
+    walk.Paper = layout;
+    for (const std::string& count : counts) {
+      window->Command(count.c_str())->trigger();
+      messages->answers = {platform::Answer::Yes};
+      const tPressed pressed =
+          walk.Run("FilesPrintGraphic with " + count + " on " + paper, window.get(),
+                   [&] { window->Command("FilesPrintGraphic")->trigger(); });
+      ASSERT_EQ(pressed.Pages.size(), 1u) << count;
+      EXPECT_THAT(pressed.Said, testing::IsEmpty()) << count;
+      // Each graph's variable named whole on the page.
+      const std::string text = Words(PageText(pressed.Pages[0]));
+      for (int n = 1; n <= MainWindowState.CurrentDataPanels; ++n) {
+        const std::string name = Words(DataVariableNames()[static_cast<std::size_t>(variables[n - 1])]);
+        EXPECT_NE(text.find(name), std::string::npos) << count << ": graph " << n << " " << name;
+      }
+    }
+  }
+
+  for (const char* table : {"ViewTable1", "ViewTable2"}) {
+    window->Command(table)->trigger();
+    for (int k = 0; k < 100 && TableOfValues.Entries() < 100; ++k) GEOcomputeTable();
+    const std::string title = Words(TableOfValues.Cell(0, 0));
+    std::vector<std::string> headings, labels;
+    for (int c = 1; c < TableOfValues.ColumnCount; ++c)
+      if (!Words(TableOfValues.Cell(c, 0)).empty()) headings.push_back(Words(TableOfValues.Cell(c, 0)));
+    for (int r = 1; r <= TableOfValues.Entries(); ++r)
+      if (!Words(TableOfValues.Cell(0, r)).empty()) labels.push_back(Words(TableOfValues.Cell(0, r)));
+    ASSERT_FALSE(headings.empty());
+    ASSERT_FALSE(labels.empty());
+    for (const auto& [paper, layout] : Papers()) {
+      walk.Paper = layout;
+      // Straight to the printer, then through the memo; newest first, every column.
+      for (const platform::Answer route : {platform::Answer::Yes, platform::Answer::No}) {
+        messages->answers = {route, platform::Answer::No, platform::Answer::No};
+        const std::string command = std::string(table) + " TablePrintMenu" +
+                                    (route == platform::Answer::Yes ? " straight" : " through the memo") + " on " + paper;
+        const tPressed pressed =
+            walk.Run(command, window.get(), [&] { window->Command("TablePrintMenu")->trigger(); });
+        SCOPED_TRACE(command);
+        EXPECT_GT(pressed.Pages.size(), 1u) << "the table fits one page: the fixture shows nothing";
+        for (std::size_t p = 0; p < pressed.Pages.size(); ++p) {
+          const std::string text = Words(PageText(pressed.Pages[p]));
+          EXPECT_NE(text.find(title), std::string::npos) << "page " << p + 1 << " without the headings";
+          EXPECT_TRUE(std::ranges::any_of(headings, [&](const std::string& h) { return text.find(h) != std::string::npos; }))
+              << "page " << p + 1 << " names no column";
+          EXPECT_TRUE(std::ranges::any_of(labels, [&](const std::string& l) { return text.find(l) != std::string::npos; }))
+              << "page " << p + 1 << " without the rows' labels";
+        }
+      }
+    }
+  }
 }
 
 TEST_F(PrintedPages, EveryPrintOfTheInstalledDialogsPrintsReadablePagesOrSaysWhyNot) {

@@ -18,8 +18,8 @@ TEST(PrintLayout, FourGraphsBesideTheGraphicOnAPage4000PixelsWide) {
   ASSERT_EQ(page.Graphs.size(), 4u);
   const int H = (3000 - 40) / 2;
   const platform::CanvasRect expected[] = {
-      {3205, 0, 3205 + 397, H}, {3205, H + 40, 3205 + 397, 2 * H + 40}, {3610, 0, 3610 + 397, H},
-      {3610, H + 40, 3610 + 397, 2 * H + 40}};
+      {3205, 0, 3205 + 395, H}, {3205, H + 40, 3205 + 395, 2 * H + 40}, {3605, 0, 4000, H},
+      {3605, H + 40, 4000, 2 * H + 40}};
   for (int n = 0; n < 4; ++n) {
     EXPECT_EQ(page.Graphs[static_cast<std::size_t>(n)].Number, n + 1);
     EXPECT_EQ(page.Graphs[static_cast<std::size_t>(n)].Bounds, expected[n]) << n + 1;
@@ -32,7 +32,7 @@ TEST(PrintLayout, EveryCountOfGraphsLeavesTheGraphicAloneAndTheGraphsApart) {
   struct tCase {
     int graphs, widthMode, graphicWidth, bars;
   };
-  for (const tCase& c : {tCase{0, 0, 2000, 0}, {1, 0, 1600, 0}, {2, 1, 1200, 1}, {3, 2, 400, 2}, {6, 0, 1600, 2}}) {
+  for (const tCase& c : {tCase{0, 0, 2000, 0}, {1, 0, 1600, 0}, {2, 1, 1200, 1}, {3, 2, 400, 2}, {4, 1, 1200, 1}, {6, 0, 1600, 2}, {6, 2, 400, 2}}) {
     const tPrintPageLayout page = PrintPageLayout(2000, 1500, 30, c.graphs, c.widthMode);
     EXPECT_EQ(page.GraphicWidth, c.graphicWidth) << c.graphs;
     EXPECT_EQ(page.Graphs.size(), static_cast<std::size_t>(c.graphs));
@@ -41,6 +41,7 @@ TEST(PrintLayout, EveryCountOfGraphsLeavesTheGraphicAloneAndTheGraphsApart) {
     for (const tPrintedGraph& graph : page.Graphs) {
       EXPECT_GT(graph.Bounds.left, page.GraphicWidth);
       EXPECT_LE(graph.Bounds.bottom, 1500);
+      EXPECT_LE(graph.Bounds.right, 2000) << c.graphs << " graph " << graph.Number;
       parts.push_back(graph.Bounds);
     }
     parts.insert(parts.end(), page.Bars.begin(), page.Bars.end());
