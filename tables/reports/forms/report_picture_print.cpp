@@ -1,12 +1,10 @@
 #include "tables/reports/forms/report_picture_print.h"
 
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <string>
 
-#include "platform/messages.h"
-#include "platform/qt/modal.h"
+#include "core/forms/printed_page.h"
 #include "platform/qt/painter_canvas.h"
 
 void PrintPicture(QWidget* parent, const platform::Font& font, const tPictureDrawing& draw) {
@@ -14,24 +12,28 @@ void PrintPicture(QWidget* parent, const platform::Font& font, const tPictureDra
   // takes the screen's resolution, so that it holds the picture as the screen shows it
   // (at the printer's own, those few pixels are a hair and the texts stand on each other).
   QPrinter printer(QPrinter::ScreenResolution);
-  QPrintDialog dialog(&printer, parent);
-  dialog.setObjectName("PrintDialog1");
-  if (platform::ShowModal(dialog) != QDialog::Accepted) return;
   QPainter painter;
-  if (!painter.begin(&printer)) {
-    platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
-    return;
-  }
+  // A printer or file that refuses the page is said with its name and why.
+  if (!BeginPrintedPage(printer, parent, painter)) return;
   const QRect page = painter.viewport();
   platform::PainterCanvas canvas(painter, page.width(), page.height());
   canvas.font = font;
-  // The drawing leaves room at the page's foot for the line that names its size.
+  // The drawing leaves room at the page's foot for the line that names its size, and keeps
+  // within its frame: it is handed a canvas of the frame's size, clipped there, so a line
+  // aimed at a far centre ends at the frame and not at the paper's edge.
   const int th = canvas.TextHeight("X");
   const int Wd = page.width(), Hd = page.height() - 2 * th - 10;
-  draw(canvas, Wd, Hd);
+  {
+    platform::PainterCanvas frame(painter, Wd, Hd);
+    frame.font = font;
+    painter.save();
+    painter.setClipRect(0, 0, Wd, Hd);
+    draw(frame, Wd, Hd);
+    painter.restore();
+  }
   canvas.font.color = platform::colors::Black;
   canvas.TextOut(10, Hd + 10,
                  "This plot produced with Width " + std::to_string(Wd) + " and height " + std::to_string(Hd) +
                      "  text height is " + std::to_string(th));
-  painter.end();
+  EndPrinting(printer, painter);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Printing a report's picture: the print dialog ("PrintDialog1") chooses the printer, the
 // picture is drawn on the page in the drawing font with room left at its foot for the
-// line that names the size it was drawn at. Nothing is printed when the dialog is
-// cancelled; a page the printer cannot begin is said once.
+// line that names the size it was drawn at, and the drawing kept inside its frame above
+// that line. Nothing is printed when the dialog is cancelled; a printer or file that
+// refuses the page is said once, naming it and why.
 
 #include <functional>
 #include <QWidget>
