@@ -14,6 +14,7 @@
 #include "core/formatting.h"
 #include "core/forms/number_edit.h"
 #include "core/forms/paint_box.h"
+#include "core/forms/printed_page.h"
 #include "core/small_dialogs.h"
 #include "core/text_routines.h"
 #include "dataanalysis/curve_fit.h"
@@ -352,13 +353,12 @@ void TContourFitForm::PrintButtonClick() {
   dialog.setObjectName("PrintDialog1");
   if (platform::ShowModal(dialog) == QDialog::Accepted) {
     QPainter painter;
-    if (painter.begin(&printer)) {
+    // A printer or file that refuses the page is said with its name and why.
+    if (BeginPrinting(printer, painter)) {
       const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
       platform::PainterCanvas canvas(painter, page.width(), page.height());
       fit_.DrawPlot(page.width(), page.height(), canvas);
-      painter.end();
-    } else {
-      platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
+      EndPrinting(printer, painter);
     }
   }
   RedrawPlot();

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/formatting.h"
+#include "core/forms/printed_page.h"
 #include "geometry/display_options.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
@@ -404,15 +405,12 @@ void TDavOraviv3aForm::PrintGraphic() {
   dialog.setObjectName("PrintDialog1");
   if (platform::ShowModal(dialog) != QDialog::Accepted) return;
   QPainter painter;
-  if (!painter.begin(&printer)) {
-    platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
-    return;
-  }
+  if (!BeginPrinting(printer, painter)) return;  // said with the printer's or file's name and why
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
   platform::PainterCanvas canvas(painter, page.width(), page.height());
   canvas.font = CanvasFontOf(DrawFont);
   Scene.DrawChassisPart(ViewCodeOf(tRenderBox::Rear), page.width(), canvas, page.height());
-  painter.end();
+  EndPrinting(printer, painter);
 }
 
 // ---- the view ----

@@ -7,6 +7,7 @@
 #include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
+#include "core/forms/printed_page.h"
 #include "core/forms/up_down.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
@@ -127,10 +128,7 @@ void TGeoVuduzIdirForm::PrintRearSetup() {
   dialog.setObjectName("PrintDialog1");
   if (platform::ShowModal(dialog) != QDialog::Accepted) return;
   QPainter painter;
-  if (!painter.begin(&printer)) {
-    platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
-    return;
-  }
+  if (!BeginPrinting(printer, painter)) return;  // said with the printer's or file's name and why
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
   // The note goes below the sketch, so the sketch takes the page but a few lines.
   const int W = page.width(), H = page.height() * 9 / 10;
@@ -142,7 +140,7 @@ void TGeoVuduzIdirForm::PrintRearSetup() {
   canvas.TextOut(10, H + 10,
                  "This plot produced with Width " + std::to_string(W) + " and height " + std::to_string(H) +
                      "  text height is " + std::to_string(canvas.TextHeight("X")));
-  painter.end();
+  EndPrinting(printer, painter);
   PaintRearSetup();
 }
 

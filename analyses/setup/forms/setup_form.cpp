@@ -11,6 +11,7 @@
 #include "core/form_state_strings.h"
 #include "core/formatting.h"
 #include "core/forms/paint_box.h"
+#include "core/forms/printed_page.h"
 #include "geometry/point_names.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
@@ -297,7 +298,8 @@ void TGeoSetupForm::PrintSetupPlots() {
   QPrintDialog dialog(&printer, this);
   if (platform::ShowModal(dialog) == QDialog::Accepted) {
     QPainter painter;
-    if (painter.begin(&printer)) {
+    // A printer or file that refuses the page is said with its name and why.
+    if (BeginPrinting(printer, painter)) {
       const QRect page = painter.viewport();
       const int W = page.width(), H = page.height() * 4 / 5;
       platform::PainterCanvas canvas(painter, W, H);
@@ -306,9 +308,7 @@ void TGeoSetupForm::PrintSetupPlots() {
       canvas.TextOut(10, H + 10,
                      "This plot produced with Width " + std::to_string(W) + " and height " + std::to_string(H) +
                          "  text height is " + std::to_string(th));
-      painter.end();
-    } else {
-      platform::ShowMessage("The printer could not begin the page.", platform::MessageKind::Error);
+      EndPrinting(printer, painter);
     }
   }
   PaintSetupPlots();
