@@ -73,6 +73,9 @@ void PrintFromTheMenu(benchmark::State& state, const char* item, platform::Answe
     run.Messages().answers = {answer, answer, answer};
     print->trigger();
   }
+  // An answer a print did not take would answer the question at the exit, and a Yes there
+  // would write the swept sample car over the one in the sources.
+  run.Messages().answers.clear();
   if (!std::filesystem::exists(kPdf)) state.SkipWithError("nothing was printed");
   std::filesystem::remove(kPdf);
 }

@@ -167,7 +167,7 @@ tPrintJob TPrintText::Job() {
   const QWidget* source = PassMemo ? PassMemo->window() : nullptr;
   const std::string what = source && source != this ? source->windowTitle().toStdString() : std::string();
   return {PrintJobName(what.empty() ? windowTitle().toStdString() : what),
-          static_cast<int>(LayOutText(printer_, MemoLines(*PrintMemo), margin_, PrintMemo->font()).Pages.size())};
+          static_cast<int>(LayOutText(printer_, MemoLines(*PrintMemo), margin_, PrintMemo->font(), Headings).Pages.size())};
 }
 
 void TPrintText::PrintButtonClick() {

@@ -320,7 +320,6 @@ public:
     auto* setup = qobject_cast<QPageSetupDialog*>(&form);
     if (setup) printer = setup->printer();
     if (printer) {
-      if (Paper) printer->setPageLayout(*Paper);
       // A set-up alone prints nothing: what follows it prints to its file, if anything does.
       const std::string file =
           top.Folder + "/print-" + std::to_string(top.Files.size() + top.SetUpFiles.size() + 1) + ".pdf";
@@ -337,6 +336,8 @@ public:
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(QString::fromStdString(file));
       }
+      // The paper after the printer: a queue chosen brings its own.
+      if (Paper) printer->setPageLayout(*Paper);
       form.setResult(QDialog::Accepted);
       return;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/color_of_number.h"
@@ -300,3 +301,62 @@ TEST_F(DataGraphsTest, CaptionsAndGridValuesStandClearOfTheGridLinesAndOfEachOth
     }
   }
 }
+
+namespace {
+
+// The inked box of every text a graph writes, its blanks at either end left out.
+class TextBoxCanvas : public platform::RecordingCanvas {
+public:
+  TextBoxCanvas(int width, int height) : RecordingCanvas(width, height) {}
+  std::vector<std::pair<std::string, platform::CanvasRect>> boxes;
+  void TextOut(int x, int y, const std::string& text) override {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first != std::string::npos) {
+      const std::string inked = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+      const int left = x + TextWidth(text.substr(0, first));
+      boxes.push_back({inked, {left, y, left + TextWidth(inked), y + TextHeight(inked)}});
+    }
+    RecordingCanvas::TextOut(x, y, text);
+  }
+};
+
+// At the width the graph says its texts need, they stand whole and apart inside it: with
+// curves and a marker's figures, with no point at all, and with no value computed.
+TEST_F(DataGraphsTest, AtTheWidthItsTextsNeedAGraphsTextsStandApartInsideIt) {
+  struct tCase {
+    const char* name;
+    std::vector<std::pair<double, double>> points;  // ride, camber
+  };
+  const tCase cases[] = {{"curves and a marker", {{-3.0, -123.456}, {0.0, 1.25}, {3.0, 1869.125}}},
+                         {"no point", {}},
+                         {"nothing computed", {{-3.0, -99.0}, {0.0, -99.0}, {3.0, -99.0}}}};
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenFiles(1);
+    for (const auto& [ride, camber] : c.points) Store(1, {{kRide, ride}, {kCamberRight, camber}});
+    MainWindowState.CurrentDataLast = std::max(static_cast<int>(c.points.size()) - 1, 0);
+    TGraphDataRecord& graph = MainWindowState.Display.DataGraphs[0];
+    graph.DoXaxisDudi = true;
+    graph.XaxisDudi = 0.0;
+    platform::RecordingCanvas probe;
+    probe.font.size = 9;
+    const int width = DataGraphTextsWidth(1, probe);
+    ASSERT_GT(width, 0);
+    TextBoxCanvas drawn(width, 400);
+    drawn.font.size = 9;
+    DrawDataGraph(1, drawn);
+    ASSERT_FALSE(drawn.boxes.empty());
+    for (std::size_t i = 0; i < drawn.boxes.size(); ++i) {
+      const auto& [text, box] = drawn.boxes[i];
+      EXPECT_TRUE(box.left >= 0 && box.right <= width) << text << " outside the graph's " << width;
+      for (std::size_t j = i + 1; j < drawn.boxes.size(); ++j) {
+        const platform::CanvasRect& other = drawn.boxes[j].second;
+        const bool over = box.left < other.right && other.left < box.right && box.top < other.bottom &&
+                          other.top < box.bottom;
+        EXPECT_FALSE(over) << text << " over " << drawn.boxes[j].first;
+      }
+    }
+  }
+}
+
+}  // namespace
