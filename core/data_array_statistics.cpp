@@ -39,7 +39,8 @@ void tRealDataArray::StartElement(std::int32_t element, std::int32_t point, doub
   info.pSumSqValidValues[k] = value * value;
   info.pCountValidValues[k] = 1;
   info.pPreviousValue[k] = value;
-  info.pIncreasingPoint[k] = -1;
+  // Element 0 keeps where any of its values, counted or not, last failed to rise.
+  info.pIncreasingPoint[k] = element == 0 ? info.IncreasingPoint : -1;
 }
 
 void tRealDataArray::AccumulateElement(std::int32_t element, std::int32_t point, double value) {
@@ -81,12 +82,12 @@ void JudgeElementZero(tMinMaxInfo& info, std::int32_t point, double value) {
 
 void tRealDataArray::StartStatistics(std::int32_t point, const double* values) {
   tMinMaxInfo& info = *pMinMaxInfo;
-  for (std::int32_t k = 0; k <= VectorLength; ++k)
-    if (values[k] != info.pMissingValue[static_cast<std::size_t>(k)]) StartElement(k, point, values[k]);
-  info.Previous_Value = values[0];
   info.IncreasingValues = true;
   info.DecreasingValues = true;
   info.IncreasingPoint = -1;
+  for (std::int32_t k = 0; k <= VectorLength; ++k)
+    if (values[k] != info.pMissingValue[static_cast<std::size_t>(k)]) StartElement(k, point, values[k]);
+  info.Previous_Value = values[0];
 }
 
 // The per-append path: one tight loop over the elements.

@@ -412,7 +412,7 @@ private:
     info.DecreasingValues = decreasing_;
     info.Previous_Value = previousZero_;
     info.IncreasingPoint = increasingPoint_;
-    // Element 0's point is the later of where its counted values and where any of its
+    // Element 0's own point is the later of where its counted values and where any of its
     // values last failed to rise.
     info.pIncreasingPoint[0] = std::max(info.pIncreasingPoint[0], increasingPoint_);
   }

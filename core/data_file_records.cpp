@@ -38,7 +38,8 @@ double tDataRecord::Real(int entry) const {
 
 void EncodeReals(std::span<const double> values, std::uint8_t* bytes) {
   if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(bytes, values.data(), values.size_bytes());  // already the file's byte order
+    // Already the file's byte order; a page of less than a record has no whole record to copy.
+    if (!values.empty()) std::memcpy(bytes, values.data(), values.size_bytes());
   } else {
     for (std::size_t i = 0; i < values.size(); ++i)
       PutLittleEndian(std::bit_cast<std::uint64_t>(values[i]), 8, bytes + 8 * i);
@@ -47,7 +48,7 @@ void EncodeReals(std::span<const double> values, std::uint8_t* bytes) {
 
 void DecodeReals(const std::uint8_t* bytes, std::span<double> values) {
   if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(values.data(), bytes, values.size_bytes());
+    if (!values.empty()) std::memcpy(values.data(), bytes, values.size_bytes());
   } else {
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::bit_cast<double>(GetLittleEndian(bytes + 8 * i, 8));
   }

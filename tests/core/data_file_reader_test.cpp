@@ -125,6 +125,44 @@ TEST(DataFileReader, ARunOfMoreLapsThanTheFileHoldsKeepsTheFirstAndSaysWhatWasLe
   EXPECT_EQ(times[128], 0.0);
 }
 
+// The reader works the statistics out from the pages: they are the ones the array kept as
+// the points arrived, also where element 0 starts or breaks off with missing values.
+TEST(DataFileReader, TheStatisticsReadAreThoseTheArrayKeptForItsPoints) {
+  ScopedScriptedMessages script;
+  TempFolder folder;
+  const std::vector<std::vector<double>> runs[] = {
+      {{-99, 1}, {-99, 2}, {5, -99}, {7, 3}, {-99, 4}, {6, 1}},  // element 0 missing at first, then falling
+      {{-99, 1}, {-99, 2}, {5, 3}, {7, 4}},                       // rising once it is counted
+      {{1, 2}, {3, 2}, {-99, 2}, {2, 2}},                         // a fall across a missing value
+      {{-99, -99}, {-99, -99}, {-99, 5}},                         // element 0 never counted
+  };
+  int n = 0;
+  for (const auto& run : runs) {
+    SCOPED_TRACE(++n);
+    tZepRealDataArray array;
+    array.InitVector(1, 8, 3, true);  // four points a page
+    for (const auto& point : run) array.StoreNextVector(point);
+    const std::string name = folder.File("run" + std::to_string(n) + ".VMD");
+    Written(array, name);
+    tZepRealDataArray read;
+    ASSERT_TRUE(ReadVemofile(name, read));
+    const tMinMaxInfo &kept = *array.pMinMaxInfo, &got = *read.pMinMaxInfo;
+    EXPECT_EQ(got.pMinimumPoint, kept.pMinimumPoint);
+    EXPECT_EQ(got.pMaximumPoint, kept.pMaximumPoint);
+    EXPECT_EQ(got.pMinimumValue, kept.pMinimumValue);
+    EXPECT_EQ(got.pMaximumValue, kept.pMaximumValue);
+    EXPECT_EQ(got.pCountValidValues, kept.pCountValidValues);
+    EXPECT_EQ(got.pSumValidValues, kept.pSumValidValues);
+    EXPECT_EQ(got.pIncreasingPoint, kept.pIncreasingPoint);
+    EXPECT_EQ(got.IncreasingValues, kept.IncreasingValues);
+    EXPECT_EQ(got.IncreasingPoint, kept.IncreasingPoint);
+    EXPECT_EQ(got.DecreasingValues, kept.DecreasingValues);
+    // Where element 0 does not rise, its own point says so too.
+    EXPECT_EQ(kept.IncreasingValues, kept.pIncreasingPoint[0] < 0);
+  }
+  EXPECT_TRUE(script->Messages().empty());
+}
+
 TEST(DataFileReader, ADamagedFileIsRefusedWithItsNameAndReasonAndChangesNothing) {
   TempFolder folder;
   const std::string good = Written(Logged(), folder.File("good.VMD"));
