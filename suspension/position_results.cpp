@@ -242,14 +242,6 @@ void TireLoadsAndSpringForces(TSuspensionGeometryRecord& g, tKinematicModel& m, 
       measured.WheelLoads[side] = {load.SpringLoad, load.BarForce, load.BarLoad, load.ThirdForce, load.ThirdLoad};
       measured.TireLoadValid[side] = true;
     }
-    // A member the load sums that was not placed leaves the side without a load.
-    for (const bool right : {true, false}) {
-      tVehicleSuspension& corner = right ? g.tSuspenRight : g.tSuspenLeft;
-      if (corner.BasePass || !LoadMemberMissing(g, corner, measured.SpringMember[right ? 0 : 1].Valid)) continue;
-      StoreResultEveryPass(corner, tCornerSlot::TireLoad, kNoValue);
-      measured.TireLoad[right ? 0 : 1] = kNoValue;
-      measured.TireLoadValid[right ? 0 : 1] = false;
-    }
     if (g.RearAxle_Type) {
       tAxleTireLoadInput axle;
       axle.RearaxleL = m.pRearaxleL.get();
@@ -258,6 +250,14 @@ void TireLoadsAndSpringForces(TSuspensionGeometryRecord& g, tKinematicModel& m, 
       axle.LeftSpringForce = measured.SpringForce[1];
       const tAxleTireLoads loads = GetRearaxleTireLoads(g.tSuspenLeft, axle);
       measured.TireLoad = {loads.Right, loads.Left};
+    }
+    // A member the load sums that was not placed leaves the side without a load.
+    for (const bool right : {true, false}) {
+      tVehicleSuspension& corner = right ? g.tSuspenRight : g.tSuspenLeft;
+      if (corner.BasePass || !LoadMemberMissing(g, corner, measured.SpringMember[right ? 0 : 1].Valid)) continue;
+      StoreResultEveryPass(corner, tCornerSlot::TireLoad, kNoValue);
+      measured.TireLoad[right ? 0 : 1] = kNoValue;
+      measured.TireLoadValid[right ? 0 : 1] = false;
     }
   } else if (g.Want_Shock) {
     platform::ShowMessage(platform::Lines({"O_RivUze  SolveGeometry  BUG from March 2013",

@@ -90,10 +90,8 @@ void DeriveAxleRollCentre(TSuspensionGeometryRecord& Geo, tKinematicModel& model
   input.WattsLink = g.WattsPivot_Type;
   input.NoLateralLink = g.NoLateral_Type;
   input.TruckArms = g.Truckarm_Type;
-  // A construction that fails keeps the last valid centre, which the record holds.
+  // The centre of this position alone (none where its lines do not meet).
   tAxleRollCentre centre;
-  centre.Width = g.SpecialPoints400[0].Y;
-  centre.Height = g.SpecialPoints400[0].Z;
   if (g.Truckarm_Type)
     GetRearaxle3dRC(g.tSuspenLeft, input, centre);
   else

@@ -16,6 +16,8 @@
 namespace {
 
 const std::string kBreak = platform::kLineBreak;
+// The display kind of a value that is not applicable.
+constexpr int kNotApplicable = 99;
 
 // The points the constructions read. Chassis 0 and axle 0 are the ends of the lower
 // link (or truck arm), chassis 4 and axle 1 those of the upper link, axle 2 the contact
@@ -78,12 +80,38 @@ double HeightAt(const t3Dpoint& a, const t3Dpoint& b, double x) {
   return GeoMath::InterpolateLinear(a.X, a.Z, b.X, b.Z, x);
 }
 
-// Where the line a-b crosses the plane X = x: (x, Y, Z).
-t3Dpoint CrossingAtX(const t3Dpoint& a, const t3Dpoint& b, double x, const char* name) {
+// Where the line a-b crosses the plane X = x: (x, Y, Z); none for a line parallel to it.
+std::optional<t3Dpoint> CrossingAtX(const t3Dpoint& a, const t3Dpoint& b, double x, const char* name) {
   t3Dpoint crossing{x, 0, 0, 0};
   double slopeY = 0.0, slopeZ = 0.0;
-  GeoMath::LineIntersectPlane(a.X, a.Y, a.Z, b.X, b.Y, b.Z, x, true, name, crossing.Y, crossing.Z, slopeY, slopeZ);
+  if (!GeoMath::LineIntersectPlane(a.X, a.Y, a.Z, b.X, b.Y, b.Z, x, true, name, crossing.Y, crossing.Z, slopeY, slopeZ))
+    return std::nullopt;
   return crossing;
+}
+
+// A pole of the roll axis: the plan-view crossing of a pair of links at its links' mean
+// height there, or, for links parallel in plan, the direction the crossing runs off to
+// (per unit of X, the mean side-view slope of the pair).
+struct tPole {
+  bool Finite = false, Exists = false;
+  t3Dpoint Point;                 // a finite pole
+  double SlopeY = 0, SlopeZ = 0;  // a pole at infinity
+};
+
+tPole PairPole(const t3Dpoint& a1, const t3Dpoint& a2, const t3Dpoint& b1, const t3Dpoint& b2, const char* name) {
+  tPole pole;
+  if (PlanCrossing(a1, a2, b1, b2, false, name, pole.Point)) {
+    pole.Point.Z = (HeightAt(a1, a2, pole.Point.X) + HeightAt(b1, b2, pole.Point.X)) * 0.5;
+    pole.Finite = pole.Exists = true;
+    return pole;
+  }
+  const double runA = a2.X - a1.X, runB = b2.X - b1.X;
+  // Links that run straight across have no direction fore and aft to run off in.
+  if (!(std::fabs(runA) > 1e-9 && std::fabs(runB) > 1e-9)) return pole;
+  pole.SlopeY = ((a2.Y - a1.Y) / runA + (b2.Y - b1.Y) / runB) * 0.5;
+  pole.SlopeZ = ((a2.Z - a1.Z) / runA + (b2.Z - b1.Z) / runB) * 0.5;
+  pole.Exists = std::isfinite(pole.SlopeY) && std::isfinite(pole.SlopeZ);
+  return pole;
 }
 
 struct tLayoutCentre {
@@ -95,19 +123,28 @@ struct tLayoutCentre {
 };
 
 // Four links: the roll axis runs through the plan-view instant centres of the lower and
-// of the upper pair, each at its links' mean height there.
+// of the upper pair, each at its links' mean height there. A pair parallel in plan has
+// its centre at infinity: the axis then runs from the other pair's centre parallel to
+// that pair, which is the line the axis approaches as the pair turns parallel, so the
+// centre is the one the neighbouring positions close in on. With both pairs parallel the
+// axle has no roll axis at a finite place: no centre.
 tLayoutCentre LinkCentre(const tAxlePoints& p) {
   tLayoutCentre c;
-  t3Dpoint lower, upper;
-  const bool lowerFound = PlanCrossing(p.CR0, p.AR0, p.CL0, p.AL0, false, "LowerPlanInsCen", lower);
-  const bool upperFound = PlanCrossing(p.AL1, p.CL4, p.AR1, p.CR4, false, "UpperPlanInsCen", upper);
-  c.Valid = lowerFound && upperFound;
-  if (!c.Valid) return c;
-  lower.Z = (HeightAt(p.CL0, p.AL0, lower.X) + HeightAt(p.CR0, p.AR0, lower.X)) * 0.5;
-  upper.Z = (HeightAt(p.AL1, p.CL4, upper.X) + HeightAt(p.AR1, p.CR4, upper.X)) * 0.5;
+  const tPole lower = PairPole(p.CR0, p.AR0, p.CL0, p.AL0, "LowerPlanInsCen");
+  const tPole upper = PairPole(p.AL1, p.CL4, p.AR1, p.CR4, "UpperPlanInsCen");
+  if (!lower.Exists || !upper.Exists || (!lower.Finite && !upper.Finite)) return c;
   const double x = (p.PL.X + p.PR.X) * 0.5;
-  c.Width = GeoMath::InterpolateLinear(upper.X, upper.Y, lower.X, lower.Y, x);
-  c.Height = GeoMath::InterpolateLinear(upper.X, upper.Z, lower.X, lower.Z, x);
+  if (lower.Finite && upper.Finite) {
+    c.Width = GeoMath::InterpolateLinear(upper.Point.X, upper.Point.Y, lower.Point.X, lower.Point.Y, x);
+    c.Height = GeoMath::InterpolateLinear(upper.Point.X, upper.Point.Z, lower.Point.X, lower.Point.Z, x);
+  } else {
+    const tPole& through = lower.Finite ? lower : upper;
+    const tPole& along = lower.Finite ? upper : lower;
+    c.Width = through.Point.Y + (x - through.Point.X) * along.SlopeY;
+    c.Height = through.Point.Z + (x - through.Point.X) * along.SlopeZ;
+  }
+  // The poles stand apart fore and aft unless both are one point.
+  c.Valid = std::isfinite(c.Width) && std::isfinite(c.Height) && c.Width != kNoValue && c.Height != kNoValue;
   return c;
 }
 
@@ -124,9 +161,9 @@ tLayoutCentre TruckArmCentre(const tAxlePoints& p) {
     double slopeX = 0.0, slopeZ = 0.0;
     GeoMath::LineIntersectPlane(p.P0.Y, p.P0.X, p.P0.Z, p.P1.Y, p.P1.X, p.P1.Z, I.Y, true,
                                 "GetRearaxleRC: I and J", I.X, I.Z, slopeX, slopeZ);
-    const t3Dpoint rc = CrossingAtX(M, I, 0.0, "GetRearaxleRC: xFrontMid and xTruckArm");
-    c.Width = rc.Y;
-    c.Height = rc.Z;
+    const std::optional<t3Dpoint> rc = CrossingAtX(M, I, 0.0, "GetRearaxleRC: xFrontMid and xTruckArm");
+    c.Valid = rc.has_value();
+    if (rc) c.Width = rc->Y, c.Height = rc->Z;
   }
   PlanCrossing(p.CR0, p.AR0, p.CL0, p.AL0, warn, "GetTruckRC", c.Instant);
   c.Instant.Z = (p.CL0.Z + p.CR0.Z) * 0.5;
@@ -137,8 +174,9 @@ tLayoutCentre TruckArmCentre(const tAxlePoints& p) {
 // Watt's link: the line from the lower links' front midpoint through the link's pivot,
 // in the plane of the hub centres.
 tLayoutCentre WattsCentre(const tAxlePoints& p) {
-  const t3Dpoint rc = CrossingAtX(Midpoint(p.CL0, p.CR0), p.W, p.AR3.X, "GetRearaxleRC: Watts");
-  return {true, rc.Y, rc.Z, 0, false, {}};
+  const std::optional<t3Dpoint> rc = CrossingAtX(Midpoint(p.CL0, p.CR0), p.W, p.AR3.X, "GetRearaxleRC: Watts");
+  if (!rc) return {};
+  return {true, rc->Y, rc->Z, 0, false, {}};
 }
 
 // Panhard rod: where it crosses the centre line.
@@ -150,9 +188,10 @@ tLayoutCentre PanhardCentre(const tAxlePoints& p) {
 
 // Four links, truck-arm form: the mean of where the two upper links cross the axle's plane.
 tLayoutCentre UpperLinkCentre(const tAxlePoints& p) {
-  const t3Dpoint left = CrossingAtX(p.AL1, p.CL4, 0.0, "GetRearaxleRC: S and T");
-  const t3Dpoint right = CrossingAtX(p.AR1, p.CR4, 0.0, "GetRearaxleRC Sopp and Topp");
-  return {true, (left.Y + right.Y) * 0.5, (left.Z + right.Z) * 0.5, 0, false, {}};
+  const std::optional<t3Dpoint> left = CrossingAtX(p.AL1, p.CL4, 0.0, "GetRearaxleRC: S and T");
+  const std::optional<t3Dpoint> right = CrossingAtX(p.AR1, p.CR4, 0.0, "GetRearaxleRC Sopp and Topp");
+  if (!left || !right) return {};
+  return {true, (left->Y + right->Y) * 0.5, (left->Z + right->Z) * 0.5, 0, false, {}};
 }
 
 // The truck arms' own centre: on the side-view line from their plan-view instant
@@ -178,30 +217,32 @@ std::optional<double> TruckArmHeight(const tAxlePoints& p, const tAxleRollCentre
 }
 
 // What every construction shares: the jacking of each side from the construction's
-// centre (or the last valid one), then the reported centre (the truck arms' own one when
-// given) with its base values, sketch, values, slots and listings.
+// centre, then the reported centre (the truck arms' own one when given) with its base
+// values, sketch, values, slots and listings. Where the construction finds no centre
+// (its lines do not meet at a finite place) the position has none: every figure built
+// on it is no value, shown not applicable, and the base pass keeps no base for its rates.
 void ReportAxleCentre(tVehicleSuspension& corner, const tAxleRollCentreInput& input, const tAxlePoints& p,
                       const tLayoutCentre& layout, std::optional<double> truckArmHeight, tAxleRollCentre& out) {
-  if (layout.Valid) out.Width = layout.Width, out.Height = layout.Height;
+  out.Width = layout.Valid ? layout.Width : kNoValue;
+  out.Height = layout.Valid ? layout.Height : kNoValue;
   // The height at the centre line of the line from each contact point through the centre.
-  const double slopeR = MarkedRatio(out.Height, p.PR.Y - out.Width);
-  const double slopeL = MarkedRatio(out.Height, p.PL.Y - out.Width);
+  const double slopeR = layout.Valid ? MarkedRatio(out.Height, p.PR.Y - out.Width) : kNoValue;
+  const double slopeL = layout.Valid ? MarkedRatio(out.Height, p.PL.Y - out.Width) : kNoValue;
   const double jackR = slopeR == kNoValue ? kNoValue : p.PR.Y * slopeR;
   const double jackL = slopeL == kNoValue ? kNoValue : p.PL.Y * slopeL;
 
   bool valid = layout.Valid;
-  int mark = layout.Mark;
+  int mark = layout.Valid ? layout.Mark : kNotApplicable;
   if (truckArmHeight) {
     out.Width = p.G.Y, out.Height = *truckArmHeight;
     valid = true, mark = 0;
   }
   const double w = out.Width, h = out.Height;
   const tRollCentreValues current{w, h, jackL, jackR};
-  tRollCentreValues base = RollCentreBase(input.Sketch), rates;
+  KeepRollCentreBase(corner, input.Sketch, current);
+  const tRollCentreValues base = RollCentreBase(input.Sketch);
+  const tRollCentreValues rates = RollCentreRates(corner, current, base);
   if (valid) {
-    KeepRollCentreBase(corner, input.Sketch, current);
-    base = RollCentreBase(input.Sketch);
-    rates = RollCentreRates(corner, current, base);
     const t3Dpoint centre{0, w, h, 0};
     const std::initializer_list<t3Dpoint> points{p.PR, centre, p.PL, centre, layout.Instant,
                                                  {0, w + 1, h + 1, 0}, {0, w - 1, h + 1, 0},
@@ -210,18 +251,21 @@ void ReportAxleCentre(tVehicleSuspension& corner, const tAxleRollCentreInput& in
       RedrawSketch(input.Sketch, points, {{0, 1}, {2, 3}, {3, 7}, {5, 6}, {3, 4}});
     else
       RedrawSketch(input.Sketch, points, {{0, 1}, {2, 3}, {3, 7}, {5, 6}});
+  } else if (input.Sketch && !corner.BasePass) {
+    input.Sketch->ClearPart();  // no centre to draw, nor the one of another position
   }
 
   const double slopeRate = corner.RatePass ? kNoValue : 0.0;
+  const double armY = valid ? p.G.Y - w : kNoValue, armZ = valid ? p.G.Z - h : kNoValue;
   StoreCarDisplayValue(corner, "Roll Cen", 2, {0, 0, 10}, w, h, mark);
-  StoreCarDisplayValue(corner, "Mnt. Arm", 2, {0, 0, 10}, p.G.Y - w, p.G.Z - h, mark);
+  StoreCarDisplayValue(corner, "Mnt. Arm", 2, {0, 0, 10}, armY, armZ, mark);
   StoreCarDisplayValue(corner, "Jack-CG", 2, {0, 25, 10}, jackR, rates.Right, mark);
   StoreCarDisplayValue(corner, "Jack-In", 2, {0, 25, 10}, slopeR, slopeRate, mark);
   StoreCarDisplayValue(corner, "Jack-CG", 2, {0, -25, 10}, jackL, rates.Left, mark);
   StoreCarDisplayValue(corner, "Jack-In", 2, {0, -25, 10}, slopeL, slopeRate, mark);
   StoreResult(corner, tCornerSlot::RollCenterWidth, w);
   StoreResult(corner, tCornerSlot::RollCenterHeight, h);
-  StoreResult(corner, tCornerSlot::RollCenterMomentArm, p.G.Z - h);
+  StoreResult(corner, tCornerSlot::RollCenterMomentArm, armZ);
   StoreResult(corner, tCornerSlot::PanhardAngle, out.PanhardAngle);
   ListRollCentre(corner, {w,
                           h,

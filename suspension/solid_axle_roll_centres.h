@@ -8,9 +8,12 @@
 // GetRearaxle3dRC adds, for truck arms, the centre on the line from the arms' plan-view
 // instant centre through the lateral link, and reports that one.
 //
-// A construction that fails leaves the caller's last valid centre in place: the values
-// and slots repeat it (display kind 99 for truck arms, 0 otherwise) with rates of 0, and
-// neither the base values nor the sketch change.
+// A centre is the position's own. A pair of four links parallel in plan has its pole at
+// infinity: the axis runs parallel to it through the other pair's centre (the limit the
+// neighbouring positions approach). Where no construction finds a finite centre (a rod
+// with no lateral span, truck arms whose line misses the rod, four links parallel in
+// pairs) the centre, its moment arm, the jacking and its rates are no value (-99, display
+// kind 99), the sketch is not drawn and the base pass keeps no base for the rates.
 
 #include "geometry/corner_records.h"
 
@@ -27,10 +30,10 @@ struct tAxleRollCentreInput {
   bool TruckArms = false;
 };
 
-// The caller's places. Width and height keep the last valid centre until the next one.
+// The centre of the position (-99 where it has none).
 struct tAxleRollCentre {
   double PanhardAngle = -99.0;  // degrees; -99 without a rod
-  double Height = 0.0, Width = 0.0;
+  double Height = -99.0, Width = -99.0;
 };
 
 void GetRearaxleRC(tVehicleSuspension& corner, const tAxleRollCentreInput& input, tAxleRollCentre& centre);

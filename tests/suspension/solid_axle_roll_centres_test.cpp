@@ -111,38 +111,73 @@ TEST(SolidAxleRollCentre, PanhardRodWhereItCrossesTheCentreLine) {
                           "Roll Center is    0.00000 width and   12.22222 height."));
 }
 
-TEST(SolidAxleRollCentre, RodWithoutLateralSpanRepeatsTheLastCentre) {
+// Where the construction finds no centre the position has none: nothing of the centre
+// solved before stands in its slots, values or sketch.
+void ExpectNoCentre(const tAxleRig& rig) {
+  EXPECT_EQ(rig.centre.Height, -99.0);
+  EXPECT_EQ(rig.centre.Width, -99.0);
+  for (const int slot : {kRCHeight, kRCWidth, kMomentArm}) EXPECT_EQ(rig.Result(slot), -99.0) << slot;
+  for (const char* label : {"Roll Cen", "Mnt. Arm", "Jack-CG"}) {
+    EXPECT_EQ(rig.Value(label).Value1, -99.0) << label;
+    EXPECT_EQ(rig.Value(label).Arrows, 99) << label;
+  }
+  EXPECT_EQ(rig.Value("Jack-In").Value1, -99.0);
+  EXPECT_EQ(rig.sketch.NumberPoints, -1) << "no sketch";
+}
+
+TEST(SolidAxleRollCentre, RodWithoutLateralSpanHasNoCentre) {
   tAxleRig rig;
   rig.Run();
-  const double h = rig.centre.Height;
+  ASSERT_GT(rig.sketch.NumberPoints, 0);
   rig.left.values.ClearValues();
   rig.Rod({5, 10, 10, 0}, {-5, 10.0005, 14, 0});
-  rig.sketch.ClearPart();
   rig.Run();
   EXPECT_EQ(rig.centre.PanhardAngle, -99.0);
   EXPECT_EQ(rig.Result(kPanhard), -99.0);
-  EXPECT_NEAR(rig.Result(kRCHeight), h, 1e-12);
-  EXPECT_NEAR(rig.Value("Roll Cen").Value2, h, 1e-12);
-  EXPECT_EQ(rig.Value("Roll Cen").Arrows, 0);
-  EXPECT_EQ(rig.sketch.NumberPoints, -1) << "no new sketch";
+  ExpectNoCentre(rig);
+}
+
+// Four links without a lateral link, the upper ones diverging forward: in plan they meet
+// behind the axle at (30, 0), 14 high; the lower chassis ends at Y = lowerY.
+void FourLinks(tAxleRig& rig, double lowerY) {
+  rig.input.NoLateralLink = true;
+  rig.Both(&tCornerRig::rearaxle, 1, {0, 12, 16, 0});
+  rig.Both(&tCornerRig::chassis, 4, {-15, 18, 17, 0});
+  rig.Both(&tCornerRig::chassis, 0, {-20, lowerY, 8, 0});
 }
 
 TEST(SolidAxleRollCentre, FourLinksWithoutALateralLinkRollAboutTheirPlanViewCentres) {
   tAxleRig rig;
-  rig.input.NoLateralLink = true;
-  // Upper links diverging forward: in plan they meet behind the axle at (30, 0), 14 high.
-  rig.Both(&tCornerRig::rearaxle, 1, {0, 12, 16, 0});
-  rig.Both(&tCornerRig::chassis, 4, {-15, 18, 17, 0});
+  FourLinks(rig, 18);
   rig.Run();
   // The axis from (30, 0, 14) to (-110, 0, 17), at the contacts' X.
   EXPECT_NEAR(rig.centre.Width, 0, 1e-12);
   EXPECT_NEAR(rig.centre.Height, 14 + 3.0 * 30 / 140, 1e-12);
   EXPECT_EQ(rig.centre.PanhardAngle, -99.0);
 
-  // Lower links parallel in plan: no centre; the slots keep the last one.
-  rig.Both(&tCornerRig::chassis, 0, {-20, 22, 8, 0});
-  rig.Run();
-  EXPECT_NEAR(rig.Result(kRCHeight), 14 + 3.0 * 30 / 140, 1e-12);
+  // Lower links parallel in plan, falling 2 in 20 rearward: their centre is at infinity,
+  // and the axis runs from the upper centre parallel to them, 3 higher at the axle.
+  tAxleRig parallel;
+  FourLinks(parallel, 22);
+  parallel.Run();
+  EXPECT_NEAR(parallel.centre.Width, 0, 1e-12);
+  EXPECT_NEAR(parallel.centre.Height, 17, 1e-12);
+  EXPECT_NEAR(parallel.Result(kRCHeight), 17, 1e-12);
+  EXPECT_EQ(parallel.Value("Roll Cen").Arrows, 0);
+  // It is the limit of the centres as the lower links turn parallel, from either side.
+  for (const double y : {21.999, 22.001}) {
+    tAxleRig near;
+    FourLinks(near, y);
+    near.Run();
+    EXPECT_NEAR(near.centre.Height, 17, 1e-3) << y;
+    EXPECT_NEAR(near.centre.Width, 0, 1e-9) << y;
+  }
+
+  // Upper links parallel as well: the axle has no roll axis at a finite place.
+  parallel.Both(&tCornerRig::chassis, 4, {-15, 12, 17, 0});
+  parallel.left.values.ClearValues();
+  parallel.Run();
+  ExpectNoCentre(parallel);
 }
 
 TEST(SolidAxleRollCentre, WattsLinkOnTheAxleOrOnTheChassis) {
@@ -198,12 +233,11 @@ TEST(SolidAxleRollCentre, TruckArmsWithoutACrossingOnTheRodAreInvalid) {
   TruckArms(rig);
   rig.Run();
   const double h = rig.centre.Height;
+  ASSERT_GT(h, 0.0);
   rig.Rod({-60, 0, 12, 0}, {5, 0, 14, 0});  // along the line from the pivots to G
   rig.left.values.ClearValues();
   rig.Run();
-  EXPECT_EQ(rig.Value("Roll Cen").Arrows, 99);
-  EXPECT_NEAR(rig.Value("Roll Cen").Value2, h, 1e-12);
-  EXPECT_NEAR(rig.Result(kRCHeight), h, 1e-12);
+  ExpectNoCentre(rig);
 
   // The arms' own centre needs a crossing on the rod as well.
   tAxleRig threeD;
