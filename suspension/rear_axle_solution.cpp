@@ -153,6 +153,50 @@ void Evaluate(TSuspensionGeometryRecord& g, tKinematicModel& m, tSolverArray& ou
   }
 }
 
+// One solution of the axle from the solver's values and the parts as they stand; true
+// when it failed or met a notice.
+bool Attempt(TSuspensionGeometryRecord& g, tKinematicModel& model, bool listing) {
+  tDifferenceMatrix& solver = g.tSolverRearaxle;
+  std::array<tKnucklePoints, 2> placed = {DesignKnuckle(g, tSide::Right), DesignKnuckle(g, tSide::Left)};
+  solver.ClearHistory();
+  solver.Reset();
+  do {
+    solver.Process();
+    Evaluate(g, model, solver.Results, false, placed);
+    if (listing && solver.IterationCount >= 1) g.tListProcess.push_back(SolverStepRow(solver));
+  } while (!solver.Completion());
+  if (g.SolidAxle_Steer) PlaceKnuckleParts(g, model);
+  return solver.Failed() || !SolutionIsNumber(solver) || !RearAxleNotices.Met().empty();
+}
+
+// Whether the Watt's bar (when the axle has one) stands at its design place, where a
+// search that starts from it is the position's alone.
+bool BarAtDesign(const tKinematicModel& m) {
+  if (!m.pWatts || !m.pWattsX) return true;
+  const t3Dpart &bar = *m.pWatts, &design = *m.pWattsX;
+  for (const int n : {2, 3}) {
+    t3Dpoint now, home;
+    bar.GetPointLocation3(n, now);
+    design.GetPointLocation3(n, home);
+    if (now.X != home.X || now.Y != home.Y || now.Z != home.Z) return false;
+  }
+  return true;
+}
+
+// Says nothing: an attempt that may be made again shows nothing of its own. Questions
+// still reach the user.
+class tQuietAttempt : public platform::MessageHandler {
+public:
+  tQuietAttempt() : passOn_(platform::CurrentMessageHandler()) {}
+  void Show(platform::MessageKind, const std::string&) override {}
+  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safeAnswer) override {
+    return passOn_.Ask(text, buttons, safeAnswer);
+  }
+
+private:
+  platform::MessageHandler& passOn_;
+};
+
 std::string WattsPassText(const tAxlePass& pass) {
   return "  BigLoop=" + std::to_string(pass.BigLoop) + "  Iter=" + std::to_string(pass.Pass);
 }
@@ -222,15 +266,30 @@ bool SolveRearAxle(TSuspensionGeometryRecord& Geo, tKinematicModel& model, const
         "     Twist       RMS-Error");
   }
   if (diagnostics) platform::ShowMessage("O_RivUze  about to EvalRearAxle  point1111" + WattsPassText(pass));
-  std::array<tKnucklePoints, 2> placed = {DesignKnuckle(g, tSide::Right), DesignKnuckle(g, tSide::Left)};
-  solver.ClearHistory();
-  solver.Reset();
-  do {
-    solver.Process();
-    Evaluate(g, model, solver.Results, false, placed);
-    if (listing && solver.IterationCount >= 1) g.tListProcess.push_back(SolverStepRow(solver));
-  } while (!solver.Completion());
-  if (g.SolidAxle_Steer) PlaceKnuckleParts(g, model);
+  if (BarAtDesign(model)) {
+    Attempt(g, model, listing);
+  } else {
+    // The Watt's bar is searched for from where the position before left it, and from
+    // there the search may run where the axle cannot go. What that attempt meets is its
+    // own: it is made quietly, and where it fails the position is solved again with the
+    // bar at its design place, where every position is solved from in the end.
+    const tRearAxleNotices before = RearAxleNotices;
+    const std::size_t rows = g.tListProcess.size();
+    const std::array<double, tDifferenceMatrixFields::MaxVariables> start = solver.Values;
+    bool failed = false;
+    {
+      tQuietAttempt quiet;
+      const platform::ScopedMessageRoute route(quiet);
+      failed = Attempt(g, model, listing);
+    }
+    if (failed) {
+      RearAxleNotices = before;
+      g.tListProcess.resize(rows);
+      model.pWatts->ChangeLocalPoints(*model.pWattsX);
+      solver.Values = start;
+      Attempt(g, model, listing);
+    }
+  }
   if (diagnostics)
     platform::ShowMessage("O_RivUze  finished EvalRearAxle  point4444" + WattsPassText(pass) +
                           "  Accuracy=" + GeneralRealText(solver.MaximumError(), 15));

@@ -5,6 +5,7 @@
 // program, so the twins are the program's own conversions.
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -28,6 +29,11 @@ inline std::string KindOf(const TSuspensionGeometryRecord& g) {
                         g.TrailingArm_Type, g.TrailingLink_Type, g.Want_Shock_Pivot,    g.Want_Monoshock};
   std::string kind;
   for (const bool flag : flags) kind += flag ? '1' : '0';
+  // A Watt's bar turns about an axis along X or along Z, which its solution follows.
+  if (g.WattsPivot_Type) {
+    const tGeoPoint &p = g.Points[29], &q = g.Points[30];
+    kind += std::fabs(p.X - q.X) > std::fabs(p.Z - q.Z) ? " axis X" : " axis Z";
+  }
   return kind + " tie " + std::to_string(g.Attach_Tierod) + " rod " +
          std::to_string(g.Want_Shock_Pivot || g.Want_Monoshock ? g.Attach_Push_Pull : 0);
 }
