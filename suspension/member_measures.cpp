@@ -84,7 +84,9 @@ void MeasureForceMembers(TSuspensionGeometryRecord& g, tKinematicModel& m, tVehi
   const tMemberUse& use = g.MemberUse;
   measured.SpringMember[side] = measured.ShockMember[side] = measured.PotenMember[side] = {};
   // A member not placed has no force here, nor that of the position before.
-  measured.SpringForce[side] = measured.ShockForce[side] = measured.PotenForce[side] = kNotMeasured;
+  if (use.Spring) measured.SpringForce[side] = kNotMeasured;
+  if (use.Shock) measured.ShockForce[side] = kNotMeasured;
+  if (use.Poten) measured.PotenForce[side] = kNotMeasured;
   measured.TireLoadValid[side] = false;
   measured.CornerLoad[side] = {};
   int& code = measured.SegmentCode[side];
