@@ -5,12 +5,15 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+#include "platform/qt/grid_clipboard.h"
 
 namespace platform {
 namespace {
@@ -71,8 +74,21 @@ protected:
       if (auto* grid = qobject_cast<QAbstractItemView*>(widget)) grid->setTabKeyNavigation(false);
       return false;
     }
-    if (event->type() != QEvent::KeyPress) return false;
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
+    // A grid copies and pastes its cells as rows of tab-separated texts; the keys are the
+    // grid's, before any menu's (a cell being typed into has its editor's own).
+    if (auto* grid = qobject_cast<QAbstractItemView*>(widget);
+        grid && (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Paste))) {
+      if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+      }
+      if (key.matches(QKeySequence::Copy)) CopyGridSelection(*grid);
+      else PasteIntoGrid(*grid, QApplication::clipboard()->text());
+      return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
     const std::optional<bool> forward = TabForward(key);
     if (!forward) return false;
     // The order as the window reads now: a form lays itself out again as it is resized or
