@@ -24,11 +24,14 @@ QString GridSelectionText(const QAbstractItemView& grid) {
     left = std::min(left, cell.column());
     right = std::max(right, cell.column());
   }
-  // A padded figure goes as the figure; a row or column the grid hides goes not at all.
+  // A table's padded figure goes as the figure (a list's line as it is shown); a row or
+  // column the table hides goes not at all.
   const auto* table = qobject_cast<const QTableView*>(&grid);
   std::vector<QStringList> rows(static_cast<std::size_t>(bottom - top + 1), QStringList(right - left + 1, QString()));
-  for (const QModelIndex& cell : cells)
-    rows[static_cast<std::size_t>(cell.row() - top)][cell.column() - left] = cell.data(Qt::DisplayRole).toString().trimmed();
+  for (const QModelIndex& cell : cells) {
+    const QString shown = cell.data(Qt::DisplayRole).toString();
+    rows[static_cast<std::size_t>(cell.row() - top)][cell.column() - left] = table ? shown.trimmed() : shown;
+  }
   QStringList lines;
   for (int r = top; r <= bottom; ++r) {
     if (table && table->isRowHidden(r)) continue;

@@ -59,8 +59,9 @@ QWidget* NextOutside(QWidget& control, bool forward) {
 constexpr const char* kTabsAsRead = "zaririzTabsAsRead";
 void OrderAsRead(QWidget& window);
 
-// Tab as the window reads; every grid shown lets Tab go (its arrows move from cell to cell); a cell being edited
-// takes its text before Tab leaves it; Ctrl+Tab leaves a memo that types Tab.
+// Tab as the window reads; every grid shown lets Tab go (its arrows move from cell to
+// cell), a cell being edited taking its text first; Ctrl+Tab leaves a memo that types Tab;
+// a grid's copy and paste.
 class tKeyboardWalk : public QObject {
 public:
   static constexpr const char* kName = "zaririzKeyboardWalk";
