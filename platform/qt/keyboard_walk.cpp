@@ -57,6 +57,7 @@ QWidget* NextOutside(QWidget& control, bool forward) {
 }
 
 constexpr const char* kTabsAsRead = "zaririzTabsAsRead";
+constexpr const char* kTabsRead = "zaririzTabsRead";  // the order stands as the window now reads
 void OrderAsRead(QWidget& window);
 
 // Tab as the window reads; every grid shown lets Tab go (its arrows move from cell to
@@ -71,9 +72,19 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
-      if (auto* grid = qobject_cast<QAbstractItemView*>(widget)) grid->setTabKeyNavigation(false);
-      return false;
+    switch (event->type()) {
+      case QEvent::Polish:
+      case QEvent::Show:
+        if (auto* grid = qobject_cast<QAbstractItemView*>(widget)) grid->setTabKeyNavigation(false);
+        [[fallthrough]];
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Hide:
+      case QEvent::ChildAdded:
+        // The window's order is read again at its next Tab.
+        if (QWidget* window = widget->window(); window->property(kTabsAsRead).toBool()) window->setProperty(kTabsRead, false);
+        return false;
+      default: break;
     }
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
@@ -94,7 +105,8 @@ protected:
     if (!forward) return false;
     // The order as the window reads now: a form lays itself out again as it is resized or
     // shows other controls.
-    if (QWidget* window = widget->window(); window->property(kTabsAsRead).toBool()) OrderAsRead(*window);
+    if (QWidget* window = widget->window(); window->property(kTabsAsRead).toBool() && !window->property(kTabsRead).toBool())
+      OrderAsRead(*window);
     QAbstractItemView* grid = qobject_cast<QAbstractItemView*>(widget);
     QAbstractItemView* edited = grid ? nullptr : GridEditedIn(*widget);
     QWidget* leaving = grid ? grid : edited;
@@ -177,6 +189,7 @@ std::vector<QWidget*> AsRead(const QWidget& container) {
 void CollectTabStops(const QWidget& container, std::vector<QWidget*>& stops);
 
 void OrderAsRead(QWidget& window) {
+  window.setProperty(kTabsRead, true);
   std::vector<QWidget*> stops;
   CollectTabStops(window, stops);
   for (std::size_t k = 1; k < stops.size(); ++k) QWidget::setTabOrder(stops[k - 1], stops[k]);
