@@ -148,9 +148,9 @@ void TMultiZep::BuildControls() {
     left += width + 2;
     return b;
   };
-  RefreshButton = button("RefreshButton", "&Refresh", 64);
-  VariableButton = button("VariableButton", "&Variable", 64);
-  PlotButton = button("PlotButton", "&Plot", 48);
+  RefreshButton = button("RefreshButton", "Refresh", 64);
+  VariableButton = button("VariableButton", "Variable", 64);
+  PlotButton = button("PlotButton", "Plo&t", 48);
   ClipButton = button("ClipButton", "Clip", 40);
   PrintButton = button("PrintButton", "Print", 44);
   AutoLocateButton = button("AutoLocateButton", "&Auto locate ON", 104);
@@ -194,7 +194,7 @@ void TMultiZep::BuildControls() {
     b->adjustSize();
     return b;
   };
-  GraphButton = clientButton("GraphButton", "&Graph");
+  GraphButton = clientButton("GraphButton", "Gr&aph");
   PrintFromListBoxButton = clientButton("PrintFromListBoxButton", "Print");
   DoNotWelcomeButton = clientButton("DoNotWelcomeButton", "Do &Not show this message again");
   LoadDemoButton = clientButton("LoadDemoButton", "Load &Demo files");

@@ -50,8 +50,8 @@ struct tWidgetEntry {
 // The window's panels and the controls inside them that the layouts place.
 constexpr tWidgetEntry kWidgets[] = {
     {"LoadDemoButton", Kind::Button, "", "Load &Demo"},
-    {"LoadPackageButton", Kind::Button, "", "Load &Package"},
-    {"LoadVantelButton", Kind::Button, "", "Load &Vantel car"},
+    {"LoadPackageButton", Kind::Button, "", "Load Pac&kage"},
+    {"LoadVantelButton", Kind::Button, "", "Load Va&ntel car"},
     {"ReadMeButton", Kind::Button, "", "&Read Me"},
     {"NotesRedrawButton", Kind::Button, "", "&Redraw"},
     {"NumericDisPanel", Kind::Panel, "", ""},
@@ -104,7 +104,7 @@ constexpr tWidgetEntry kWidgets[] = {
     {"ZcenterLabel", Kind::Label, "View3dPanel", "Z"},
     {"ZcenterEdit", Kind::Number, "View3dPanel", ""},
     {"ZcenterUpDown", Kind::UpDown, "View3dPanel", ""},
-    {"GeoControlDialogButton", Kind::Button, "View3dPanel", "&Geometry control"},
+    {"GeoControlDialogButton", Kind::Button, "View3dPanel", "Geo&metry control"},
     {"ElevationEdit", Kind::Number, "View3dPanel", ""},
     {"RotationEdit", Kind::Number, "View3dPanel", ""},
     {"ScaleEdit", Kind::Number, "View3dPanel", ""},

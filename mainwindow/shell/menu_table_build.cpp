@@ -5,7 +5,7 @@
 namespace {
 
 constexpr tMenuEntry kEntries[] = {
-    {0, "DesignSubMenu", "&Design"},
+    {0, "DesignSubMenu", "Design"},
     {1, "DesignExtendUpperMenu", "Extend &Upper A-arm"},
     {1, "DesignExtendLowerMenu", "Extend &Lower A_arm"},
     {1, "DesignFitUpperMenu", "&Fit Upper A-arm"},
@@ -31,7 +31,7 @@ constexpr tMenuEntry kEntries[] = {
     {1, "", kSeparator},
     {1, "DesignTamselMenu", "Tamsel Measurements"},
 
-    {0, "BuildSubMenu", "&Build"},
+    {0, "BuildSubMenu", "Build"},
     {1, "BuildTireDiameterMenu", "Tire &Diameter"},
     {1, "BuildTrackWidthMenu", "&Track width"},
     {1, "BuildCamberMenu", "&Camber angle"},

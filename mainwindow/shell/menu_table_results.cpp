@@ -212,7 +212,7 @@ constexpr tMenuEntry kEntries[] = {
     {1, "TableTamselSetupMenu", "Setup Values for Tamsel Measurements"},
     {1, "TableTamselClearMenu", "Clear Tamsel Measurements data"},
 
-    {0, "ReportSubMenu", "&Reports"},
+    {0, "ReportSubMenu", "Reports"},
     {1, "ReportPathSubMenu", "Load Pat&h file"},
     {2, "ReportNewPathMenu", "&New"},
     {2, "ReportOpenPathMenu", "&Open"},

@@ -5,12 +5,15 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+#include "platform/qt/grid_clipboard.h"
 
 namespace platform {
 namespace {
@@ -54,10 +57,12 @@ QWidget* NextOutside(QWidget& control, bool forward) {
 }
 
 constexpr const char* kTabsAsRead = "zaririzTabsAsRead";
+constexpr const char* kTabsRead = "zaririzTabsRead";  // the order stands as the window now reads
 void OrderAsRead(QWidget& window);
 
-// Tab as the window reads; every grid shown lets Tab go (its arrows move from cell to cell); a cell being edited
-// takes its text before Tab leaves it; Ctrl+Tab leaves a memo that types Tab.
+// Tab as the window reads; every grid shown lets Tab go (its arrows move from cell to
+// cell), a cell being edited taking its text first; Ctrl+Tab leaves a memo that types Tab;
+// a grid's copy and paste.
 class tKeyboardWalk : public QObject {
 public:
   static constexpr const char* kName = "zaririzKeyboardWalk";
@@ -67,17 +72,41 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
-      if (auto* grid = qobject_cast<QAbstractItemView*>(widget)) grid->setTabKeyNavigation(false);
-      return false;
+    switch (event->type()) {
+      case QEvent::Polish:
+      case QEvent::Show:
+        if (auto* grid = qobject_cast<QAbstractItemView*>(widget)) grid->setTabKeyNavigation(false);
+        [[fallthrough]];
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Hide:
+      case QEvent::ChildAdded:
+        // The window's order is read again at its next Tab.
+        if (QWidget* window = widget->window(); window->property(kTabsAsRead).toBool()) window->setProperty(kTabsRead, false);
+        return false;
+      default: break;
+    }
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    // A grid copies and pastes its cells as rows of tab-separated texts; the keys are the
+    // grid's, before any menu's (a cell being typed into has its editor's own).
+    if (auto* grid = qobject_cast<QAbstractItemView*>(widget);
+        grid && (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Paste))) {
+      if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+      }
+      if (key.matches(QKeySequence::Copy)) CopyGridSelection(*grid);
+      else PasteIntoGrid(*grid, QApplication::clipboard()->text());
+      return true;
     }
     if (event->type() != QEvent::KeyPress) return false;
-    const auto& key = *static_cast<QKeyEvent*>(event);
     const std::optional<bool> forward = TabForward(key);
     if (!forward) return false;
     // The order as the window reads now: a form lays itself out again as it is resized or
     // shows other controls.
-    if (QWidget* window = widget->window(); window->property(kTabsAsRead).toBool()) OrderAsRead(*window);
+    if (QWidget* window = widget->window(); window->property(kTabsAsRead).toBool() && !window->property(kTabsRead).toBool())
+      OrderAsRead(*window);
     QAbstractItemView* grid = qobject_cast<QAbstractItemView*>(widget);
     QAbstractItemView* edited = grid ? nullptr : GridEditedIn(*widget);
     QWidget* leaving = grid ? grid : edited;
@@ -160,6 +189,7 @@ std::vector<QWidget*> AsRead(const QWidget& container) {
 void CollectTabStops(const QWidget& container, std::vector<QWidget*>& stops);
 
 void OrderAsRead(QWidget& window) {
+  window.setProperty(kTabsRead, true);
   std::vector<QWidget*> stops;
   CollectTabStops(window, stops);
   for (std::size_t k = 1; k < stops.size(); ++k) QWidget::setTabOrder(stops[k - 1], stops[k]);

@@ -9,7 +9,8 @@
 namespace platform {
 
 // From now on Tab and Shift+Tab leave the window's grids, and those of every window shown
-// later. Calling it again changes nothing.
+// later, and a grid's copy and paste keys copy and paste its cells (grid_clipboard.h).
+// Calling it again changes nothing.
 void LetTabLeaveGrids(QWidget& window);
 
 // Puts Tab's order through the window's controls in the order a user reads them where they

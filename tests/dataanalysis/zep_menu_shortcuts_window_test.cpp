@@ -1,6 +1,8 @@
 // The shortcuts of the analysis window's menus as a user presses them while typing: every
 // shortcut of its menu table, pressed in the viewing angle's number box in the middle of an
-// edit, runs its item's command, the edit ended first as leaving the box ends it.
+// edit, runs its item's command, the edit ended first as leaving the box ends it; but for
+// the platform's editing keys a box keeps while it has the focus (paste, select all, undo,
+// redo), which act on the box's text and run nothing.
 
 #include <gtest/gtest.h>
 #include <string>
@@ -24,6 +26,14 @@ using zep_fixture::Logged;
 using zep_fixture::ZepTest;
 
 namespace {
+
+// Whether the key is one a focused box keeps for its text, selected or not.
+bool BoxKeepsWhileFocused(const QKeySequence& keys) {
+  for (const QKeySequence::StandardKey key :
+       {QKeySequence::Paste, QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo})
+    if (QKeySequence::keyBindings(key).contains(keys)) return true;
+  return false;
+}
 
 class ZepMenuShortcutsTest : public ZepTest {
 protected:
@@ -79,10 +89,14 @@ TEST_F(ZepMenuShortcutsTest, EveryMenuShortcutRunsItsCommandFromTheViewingAngleB
       testing_support::PressShortcut(box, action->shortcut());
       QObject::disconnect(counting);
       ++pressed;
-      if (runs != 1) didNothing.push_back(std::string(entry.Name) + " (" + entry.Shortcut + ")");
-      EXPECT_EQ(AnalysisState.View.ViewingAngle, 15.0) << "the edit ended with the angle typed";
+      const bool boxKeeps = BoxKeepsWhileFocused(action->shortcut());
+      if (runs != (boxKeeps ? 0 : 1)) didNothing.push_back(std::string(entry.Name) + " (" + entry.Shortcut + ")");
+      if (!boxKeeps) {
+        EXPECT_EQ(AnalysisState.View.ViewingAngle, 15.0) << "the edit ended with the angle typed";
+      }
     }
-    EXPECT_EQ(didNothing, std::vector<std::string>{}) << "of " << pressed << " shortcuts pressed in the box";
+    EXPECT_EQ(didNothing, std::vector<std::string>{}) << "of " << pressed << " shortcuts pressed in the box ran otherwise "
+                                                         "than the box's keys and the menu's allow";
     EXPECT_GE(pressed, 20);
   });
 }

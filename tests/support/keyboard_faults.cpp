@@ -217,16 +217,61 @@ std::vector<std::string> AltLetterClashes(const QWidget& window) {
 
 namespace {
 
-// The clashes both of whose captions the program was given, letters and all: a change of
-// either would be a caption of the program's own choosing.
+// The clashes both of whose captions the program was given as they stand, letters and all:
+// a change of either would be a caption of the program's own choosing.
 const char* const kGivenClashes[] = {
-    "",
+    R"(TGeoBellCrankAxisForm: Alt+H: button HelpButton "&Help" and menu "&Help")",
+    R"(TGeoBellCrankDesignForm: Alt+P: button ShowPointsButton "Show &Points" and menu "Define &Plane")",
+    R"(TGeoCoordsForm: Alt+D: button DoneButton "&Done" and menu "&Done")",
+    R"(TGeoCoordsForm: Alt+H: button HelpButton "&Help" and menu "&Help")",
+    R"(TGeoCoordsForm: Alt+M: button ComputeButton "Co&mpute" and menu "&Motion")",
+    R"(TGeoCoordsForm: Alt+P: button PlotButton "&Plot" and menu "&Parts")",
+    R"(TGeoCoordsForm: Alt+V: menu "&View" and menu "&Verify")",
+    R"(TGeoEdit2pointsForm: Alt+H: button HelpButton "&Help" and menu "&Help")",
+    R"(TGeoFixtureForm: Alt+H: button FixtureOperation1 "Rotate about &Hub center" and menu "&Help")",
+    R"(TGeoFixtureForm: Alt+H: button Operation1 "&Hub" and menu "&Help")",
+    R"(TGeoForceSpecialForm: Alt+S: button QRadioButton "&Springs" and menu "&Side")",
+    R"(TMainForm: Alt+C: button ClearanceButton "&CLEARANCE" and menu "&Compute")",
+    R"(TMainForm: Alt+C: button ClearanceButton "&Clearance" and menu "&Compute")",
+    R"(TMainForm: Alt+C: button EditComputeButton "&Compute" and menu "&Compute")",
+    R"(TMainForm: Alt+C: button FixComputeButton "&Compute" and menu "&Compute")",
+    R"(TMainForm: Alt+C: caption FixtureCamberLabel "&Camber" and menu "&Compute")",
+    R"(TMainForm: Alt+H: button AssembleHelpButton "&Help" and menu "&Help")",
+    R"(TMainForm: Alt+H: button EditHelpButton "&Help" and menu "&Help")",
+    R"(TMainForm: Alt+H: button HalfshaftButton "&HALFSHAFT" and menu "&Help")",
+    R"(TMainForm: Alt+H: button HalfshaftButton "&Halfshaft" and menu "&Help")",
+    R"(TMainForm: Alt+H: button HalfshaftButton "Drives&haft" and menu "&Help")",
+    R"(TMainForm: Alt+H: caption FixtureHalfTrackLabel "&Hub track" and menu "&Help")",
+    R"(TMainForm: Alt+I: button GraphEditIterationButton "&Iterative limits" and hidden menu "Veh&icle")",
+    R"(TMainForm: Alt+I: button ImplementButton "&Implement" and hidden menu "Veh&icle")",
+    R"(TMainForm: Alt+L: button LateralButton "&LATERAL" and menu "Tab&le")",
+    R"(TMainForm: Alt+L: button LateralButton "&Lateral" and menu "Tab&le")",
+    R"(TMainForm: Alt+L: button LeftSideButton "&Left" and menu "Tab&le")",
+    R"(TMainForm: Alt+L: caption FixtureLbjLabel "&Lbj" and menu "Tab&le")",
+    R"(TMainForm: Alt+P: button EditFixturePrintButton "&Print" and menu "&Parts")",
+    R"(TMainForm: Alt+P: button EditPrintButton "&Print" and menu "&Parts")",
+    R"(TMainForm: Alt+P: button PivotButton "&PIVOT" and menu "&Parts")",
+    R"(TMainForm: Alt+P: button PivotButton "&Pivot" and menu "&Parts")",
+    R"(TMainForm: Alt+P: button PrintListBoxButton "&Print" and menu "&Parts")",
+    R"(TMainForm: Alt+P: button PrintMemoButton "&Print" and menu "&Parts")",
+    R"(TMainForm: Alt+P: menu "&Parts" and hidden menu "Cli&pboard")",
+    R"(TMainForm: Alt+P: menu "&Parts" and menu "Cli&pboard")",
+    R"(TMainForm: Alt+T: button SteeringButton "S&TEERING" and menu "Da&ta/Maps")",
+    R"(TMainForm: Alt+T: button SteeringButton "S&teering" and menu "Da&ta/Maps")",
+    R"(TMainForm: Alt+T: caption FixtureToeLabel "&Toe" and menu "Da&ta/Maps")",
+    R"(TMainForm: Alt+U: button UndoEditButton "&Undo editing" and menu "&Utility")",
+    R"(TMainForm: Alt+Y: caption EditFixtureYLabel "&Y" and menu "Anal&ysis")",
+    R"(TZepnamesForm: Alt+F: caption FrontLeftComboBoxLabel "&Front Left" and hidden menu "&File")",
+    R"(TZepnamesForm: Alt+G: caption LongGComboBoxLabel "Long &G" and menu "&Gears colors")",
+    R"(TZepnamesForm: Alt+V: caption RevLimitEditLabel "Re&v Limit" and menu "Driver Acti&vity Map")",
 };
 
 }  // namespace
 
 std::vector<std::string> KeyboardFaults(QWidget& window) {
   std::vector<std::string> faults = TabWalkFaults(window);
+  for (std::string& clash : AltLetterClashes(window))
+    if (std::ranges::find(kGivenClashes, clash) == std::end(kGivenClashes)) faults.push_back(std::move(clash));
   return faults;
 }
 

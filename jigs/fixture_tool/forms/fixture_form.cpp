@@ -328,7 +328,7 @@ void TGeoFixtureForm::BuildMenus() {
     OptionItems[static_cast<std::size_t>(i)]->setCheckable(true);
   }
 
-  QMenu* mode = MainMenu->addMenu("&Mode");
+  QMenu* mode = MainMenu->addMenu("Mo&de");
   const std::pair<const char*, const char*> modes[] = {{"ModeComplete", "&Complete"},
                                                        {"ModeEnter", "&Enter fixture/spindle points"},
                                                        {"ModeHubCenter", "Rotate about &Hub center"},

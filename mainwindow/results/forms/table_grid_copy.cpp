@@ -1,10 +1,11 @@
 #include "mainwindow/results/forms/table_grid_copy.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QTableWidget>
+
+#include "platform/qt/grid_clipboard.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ protected:
       return true;
     }
     if (event->type() == QEvent::KeyPress && isCopy()) {
-      const QString text = SelectedCellsText(grid_);
-      if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+      if (!grid_.selectedRanges().isEmpty()) platform::CopyGridSelection(grid_);
       return true;
     }
     return QObject::eventFilter(watched, event);
@@ -34,27 +34,7 @@ private:
 }  // namespace
 
 QString SelectedCellsText(const QTableWidget& grid) {
-  const QList<QTableWidgetSelectionRange> ranges = grid.selectedRanges();
-  if (ranges.isEmpty()) return {};
-  int top = ranges.front().topRow(), bottom = ranges.front().bottomRow();
-  int left = ranges.front().leftColumn(), right = ranges.front().rightColumn();
-  for (const QTableWidgetSelectionRange& range : ranges) {
-    top = std::min(top, range.topRow());
-    bottom = std::max(bottom, range.bottomRow());
-    left = std::min(left, range.leftColumn());
-    right = std::max(right, range.rightColumn());
-  }
-  QStringList lines;
-  for (int row = top; row <= bottom; ++row) {
-    if (grid.isRowHidden(row)) continue;
-    QStringList cells;
-    for (int column = left; column <= right; ++column) {
-      const QTableWidgetItem* item = grid.item(row, column);
-      cells << (item && item->isSelected() ? item->text().trimmed() : QString());
-    }
-    lines << cells.join('\t');
-  }
-  return lines.join('\n');
+  return grid.selectedRanges().isEmpty() ? QString() : platform::GridSelectionText(grid);
 }
 
 void InstallTableGridCopy(QTableWidget* grid) {

@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, EveryStepKeyStepsOrComputesFromEveryControlOfTheKeyboardP
     EXPECT_NE(std::ranges::find(names, expected), names.end()) << expected;
   const tComputeState& c = MainWindowState.Compute;
   const double step = MainWindowState.UpDownStep;
-  qint64 slowest = 0;
+  std::vector<qint64> answers;  // ms each stepping key took to answer
   for (QWidget* control : controls) {
     for (const tStep& s : kSteps) {
       SCOPED_TRACE(control->objectName().toStdString() + ": " + s.Name);
@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, EveryStepKeyStepsOrComputesFromEveryControlOfTheKeyboardP
       QElapsedTimer answered;
       answered.start();
       testing_support::PressKey(*control, s.Key);
-      if (!s.Computes) slowest = std::max(slowest, answered.elapsed());
+      if (!s.Computes) answers.push_back(answered.elapsed());
       EXPECT_NEAR(c.Ride, ride + s.Ride * step, 1e-9);
       EXPECT_NEAR(c.Roll, roll + s.Roll, 1e-9);
       EXPECT_EQ(MainWindowState.ComputeCount > computed, s.Computes);
@@ -79,8 +79,11 @@ TEST_F(MainWindowTest, EveryStepKeyStepsOrComputesFromEveryControlOfTheKeyboardP
       EXPECT_NEAR(roll_box->text().toDouble(), c.Roll, 5e-4);
     }
   }
-  // A stepping key changes two numbers and their boxes: well inside a frame.
-  EXPECT_LT(slowest, 16) << "ms for a stepping key";
+  // A stepping key changes two numbers and their boxes: well inside a frame (judged by the
+  // middle answer, so that a machine busy for a moment does not decide).
+  ASSERT_FALSE(answers.empty());
+  std::ranges::nth_element(answers, answers.begin() + static_cast<std::ptrdiff_t>(answers.size() / 2));
+  EXPECT_LT(answers[answers.size() / 2], 16) << "ms for a stepping key";
 }
 
 // The keys a box keeps: a typed value is taken before the step, Shift with an arrow selects

@@ -400,7 +400,7 @@ Rear
       &Both sides
       &Right side
       &Left side
-&Design
+Design
   Extend &Upper A-arm
   Extend &Lower A_arm
   &Fit Upper A-arm
@@ -425,7 +425,7 @@ Rear
   Panhard Rod / Chassis
   -
   Tamsel Measurements
-&Build
+Build
   Tire &Diameter
   &Track width
   &Camber angle
@@ -883,7 +883,7 @@ Tab&le
   Process Tamsel measurements
   Setup Values for Tamsel Measurements
   Clear Tamsel Measurements data
-&Reports
+Reports
   Load Pat&h file
     &New
     &Open
