@@ -8,8 +8,8 @@
 //     its column);
 //   - an Alt letter of a control (a button's, a caption's, a page's) that is also the letter
 //     of one of the window's menus, or two menus of the bar on one letter.
-// Each fault names the window's class, so that a table of the clashes the documents give
-// both captions of can be kept apart from those the program chose.
+// Each fault names the window's class, so that a table of the clashes whose two captions
+// the program was given can be kept apart from those it chose itself.
 
 #include <QWidget>
 #include <string>
