@@ -29,12 +29,13 @@ constexpr double kRollOrSteer = 0.0001;
 const std::string kBreak = platform::kLineBreak;
 
 
-std::string T10(double v) { return R10(v); }
-std::string T15(double v) { return R15(v); }
-std::string Trim10(double v) { return RealToTrimmedText10(v); }
-std::string Trim15(double v) { return RealToTrimmedText15(v); }
-std::string V10(const t3Dpoint& p) { return VectorToText10(p); }
-std::string V15(const t3Dpoint& p) { return VectorToText15(p); }
+// A figure not computed reads N/A in its field.
+std::string T10(double v) { return ResultText10(v); }
+std::string T15(double v) { return ResultText15(v); }
+std::string Trim10(double v) { return ResultTrimmedText10(v); }
+std::string Trim15(double v) { return IsNoValue(v) ? "N/A" : RealToTrimmedText15(v); }
+std::string V10(const t3Dpoint& p) { return ResultVectorText10(p); }
+std::string V15(const t3Dpoint& p) { return T15(p.X) + T15(p.Y) + T15(p.Z); }
 
 double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
 
