@@ -204,7 +204,7 @@ void ComputeSwaybarJig(const TSuspensionGeometryRecord& g, bool usePartPoints, t
 std::string RightLeftText(const tSwaybarJig& jig) {
   const double r = jig.Right.DynamicFactor, l = jig.Left.DynamicFactor;
   const bool both = r != 0.0 && l != 0.0;
-  return "Right/Left = " + RealToText15(both ? r / l : -99.0) + RealToText15(both ? l / r : -99.0);
+  return "Right/Left = " + ResultText15(both ? r / l : -99.0) + ResultText15(both ? l / r : -99.0);
 }
 
 std::vector<std::string> VerifySwaybarJig(tSwaybarJig& jig, std::vector<std::string>& listing) {
@@ -420,14 +420,14 @@ void DrawSwaybarBodyView(const tSwaybarJig& jig, bool tbarDrawing, int side, dou
   if (side == 0) {
     const auto values = [](const char* head, const tSwaybarJigSide& s, bool dynamic) {
       const double perp = dynamic ? s.DynamicPerp : s.StaticPerp, factor = dynamic ? s.DynamicFactor : s.StaticFactor;
-      return head + RealToText10(s.DynamicBlade) + RealToText10(perp) + RealToText10(factor) +
-             RealToText10(s.DynamicBlade > 0.001 ? factor * 100.0 / s.DynamicBlade : -99.0) + " %";
+      return head + ResultText10(s.DynamicBlade) + ResultText10(perp) + ResultText10(factor) +
+             ResultText10(s.DynamicBlade > 0.001 ? factor * 100.0 / s.DynamicBlade : -99.0) + " %";
     };
     row(2, "Drop-Link Force-Moment factors");
     row(3, "             Arm-length  Perp-Lng    Moment   Moment-Ratio");
     row(4, values("Left static  ", l, false));
     row(5, values("Left dynamic ", l, true));
-    row(6, "Jig mement   " + RealToText15(l.StaticFactor) + RealToText15(l.DynamicFactor));
+    row(6, "Jig mement   " + ResultText15(l.StaticFactor) + ResultText15(l.DynamicFactor));
     row(8, values("Right static ", r, false));
     row(9, values("Right dynamic", r, true));
     row(10, "Jig mement   " + RealToText15(r.StaticFactor) + RealToText15(r.DynamicFactor));

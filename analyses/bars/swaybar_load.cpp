@@ -284,8 +284,8 @@ void DrawSwaybarThreeViews(const tSwaybarLoad& load, int side, double multiple, 
   const int x = W / 2 + 5;
   const auto row = [&](int n, const std::string& text) { c.TextOut(x, n * h, text); };
   const auto values = [](const char* head, double arm, double perp, double factor) {
-    return head + RealToText10(arm) + RealToText10(perp) + RealToText10(factor) +
-           RealToText15(factor == -99.0 ? -99.0 : FactorRatio(factor, arm)) + " %";
+    return head + ResultText10(arm) + ResultText10(perp) + ResultText10(factor) +
+           ResultText15(factor == -99.0 ? -99.0 : FactorRatio(factor, arm)) + " %";
   };
   if (side == 0) {
     row(2, "Drop-Link Force-Moment factors");
@@ -295,8 +295,8 @@ void DrawSwaybarThreeViews(const tSwaybarLoad& load, int side, double multiple, 
     row(7, values("Right static ", r.StaticArm, r.StaticPerp, r.StaticFactor));
     row(8, values("Right dynamic", r.DynamicArm, r.DynamicPerp, r.DynamicFactor));
     const bool both = solved && l.DynamicFactor != 0.0 && r.DynamicFactor != 0.0;
-    row(10, "Right/Left = " + RealToText15(both ? r.DynamicFactor / l.DynamicFactor : -99.0) +
-                RealToText15(both ? l.DynamicFactor / r.DynamicFactor : -99.0));
+    row(10, "Right/Left = " + ResultText15(both ? r.DynamicFactor / l.DynamicFactor : -99.0) +
+                ResultText15(both ? l.DynamicFactor / r.DynamicFactor : -99.0));
   } else if (side == 1) {
     SetBarPen(c, kFuchsia, 5);
     row(2, "Right Blade Sta" + VectorToText10(r.StaticBlade));

@@ -45,8 +45,10 @@ void tForcesEditor::StartBarCalculator() {
 std::string tForcesEditor::LengthCaption() const { return Record.Want_Tbar ? "Length x 2" : "Length"; }
 
 std::string tForcesEditor::TireUnits() const {
-  // Loads are pounds in either unit system; only the squish is a length of the file's.
-  return Record.Metric_Units ? "pounds of load per mm of squish" : "pounds of load per inch of squish";
+  // A file keeps its tire stiffness in pounds per inch in either unit system: the
+  // conversion to millimetres scales the lengths and the springs, not the tires, so the
+  // caption names the unit the figure beside it is in.
+  return "pounds of load per inch of squish";
 }
 
 std::string tForcesEditor::ComputeBarRate() {

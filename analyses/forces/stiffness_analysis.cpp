@@ -99,7 +99,7 @@ void tStiffnessAnalysis::FillValues() {
     s.DynSpring = block[kDynSpring], s.DynLoad = block[kDynLoad];
     s.LoadRideRate = block[kLoadRideRate], s.SpringRideRate = block[kSpringRideRate];
     s.LoadRollRate = block[kLoadRollRate], s.SpringRollRate = block[kSpringRollRate];
-    const auto label = [&](const char* name, double v) { Labels[StiffnessLabelName(side, name)] = RealToText10(v); };
+    const auto label = [&](const char* name, double v) { Labels[StiffnessLabelName(side, name)] = ResultText10(v); };
     label("DynSpringValueLabel", s.DynSpring);
     label("DynLoadValueLabel", s.DynLoad);
     label("LoadRideRateLabel", s.LoadRideRate);
@@ -145,13 +145,13 @@ void tStiffnessAnalysis::UpdateCalculations() {
     tStiffnessSide& s = Sides[static_cast<std::size_t>(side)];
     const double k = s.SpringRate;
     const bool ride = Known(s.RideMotionRatio);
-    Labels[StiffnessLabelName(side, "CalcRideLabel")] = RealToText10(ride ? Made(k * s.RideMotionRatio) : kMark);
+    Labels[StiffnessLabelName(side, "CalcRideLabel")] = ResultText10(ride ? Made(k * s.RideMotionRatio) : kMark);
     Labels[StiffnessLabelName(side, "CalcSquareLabel")] =
-        RealToText10(ride ? Made(k * s.RideMotionRatio * s.RideMotionRatio) : kMark);
+        ResultText10(ride ? Made(k * s.RideMotionRatio * s.RideMotionRatio) : kMark);
     // No rate of its own to scale from: the scaled roll stiffness is not known.
     const bool roll = Known(s.LoadRollRate0) && s.SpringRate0 != 0.0;
     Labels[StiffnessLabelName(side, "CalcRollLabel")] =
-        RealToText10(roll ? Made(s.LoadRollRate0 * k / s.SpringRate0) : kMark);
+        ResultText10(roll ? Made(s.LoadRollRate0 * k / s.SpringRate0) : kMark);
     const double ratio = MoveMode == 0 ? s.RideMotionRatio : s.RollMotionRatio;
     s.SpringForce = Known(ratio) ? Made(k * ratio) : kMark;
   }
@@ -218,13 +218,13 @@ void tStiffnessAnalysis::ShowAxleLoads() {
   for (int side = 0; side < 2; ++side) {
     const tStiffnessSide& s = Sides[static_cast<std::size_t>(side)];
     const double f = s.AxleFactor;
-    const auto cell = [&](double v) { return RealToText10(Known(v) && f != 0.0 ? Made(v / f) : kMark); };
+    const auto cell = [&](double v) { return ResultText10(Known(v) && f != 0.0 ? Made(v / f) : kMark); };
     const double total = Known(s.DirectLoad) && Known(s.OppositeLoad) ? s.DirectLoad + s.OppositeLoad : kMark;
-    Labels[StiffnessLabelName(side, "DirectValueLabel")] = RealToText10(s.DirectLoad);
+    Labels[StiffnessLabelName(side, "DirectValueLabel")] = ResultText10(s.DirectLoad);
     Labels[StiffnessLabelName(side, "Direct3dLabel")] = cell(s.DirectLoad);
-    Labels[StiffnessLabelName(side, "OppoValueLabel")] = RealToText10(s.OppositeLoad);
+    Labels[StiffnessLabelName(side, "OppoValueLabel")] = ResultText10(s.OppositeLoad);
     Labels[StiffnessLabelName(side, "Oppo3dLabel")] = cell(s.OppositeLoad);
-    Labels[StiffnessLabelName(side, "TotalValueLabel")] = RealToText10(total);
+    Labels[StiffnessLabelName(side, "TotalValueLabel")] = ResultText10(total);
     Labels[StiffnessLabelName(side, "Total3dLabel")] = cell(total);
   }
 }
@@ -265,14 +265,14 @@ void tStiffnessAnalysis::Detail3dIndependent(int side, std::vector<std::string>&
     list.push_back("Returns PassForce" + RealToText10(tire));
     list.push_back(kEquals);
   }
-  Labels[StiffnessLabelName(side, "CheckLabel")] = RealToText10(tire);
+  Labels[StiffnessLabelName(side, "CheckLabel")] = ResultText10(tire);
   Show3dResults = true;
   Text3d = {"Input Force" + inputText, "", "", ""};
   if (std::fabs(hub) > 0.001) {
-    Text3d[1] = "Hub force  " + RealToText10(hub);
-    Text3d[2] = "Tire Force " + RealToText10(tire);
+    Text3d[1] = "Hub force  " + ResultText10(hub);
+    Text3d[2] = "Tire Force " + ResultText10(tire);
   } else {
-    Text3d[1] = "Tire Force " + RealToText10(tire);
+    Text3d[1] = "Tire Force " + ResultText10(tire);
   }
 }
 

@@ -27,8 +27,8 @@ constexpr int kRollbarTwist = 23, kThirdSpringRight = 44, kThirdRatioRight = 46,
 constexpr double kSideTolerance = 0.001, kSearchTolerance = 0.0001;
 constexpr int kMaxSideSteps = 29;
 
-std::string T10(double v) { return RealToText10(v); }
-std::string T15(double v) { return RealToText15(v); }
+std::string T10(double v) { return ResultText10(v); }
+std::string T15(double v) { return ResultText15(v); }
 double Made(double v) { return std::isfinite(v) ? v : kMark; }
 
 // The travel axis of a load panel `width` pixels wide: its steps chosen from the range as

@@ -4,6 +4,7 @@
 
 #include "analyses/parts/part_display_common.h"
 #include "body/attach_points.h"
+#include "core/formatting.h"
 #include "platform/messages.h"
 #include "suspension/solved_values.h"
 
@@ -36,7 +37,7 @@ constexpr t3Dpoint kMarked{-99.0, -99.0, -99.0, 0};
 
 }  // namespace locator_detail
 
-std::string LocatorLabelText(double value) { return BoxText(value); }
+std::string LocatorLabelText(double value) { return IsNoValue(value) ? ResultText(value, 8, 3) : BoxText(value); }
 
 tWattsLinkDisplay WattsLinkDisplay(const TSuspensionGeometryRecord& g) {
   using namespace locator_detail;

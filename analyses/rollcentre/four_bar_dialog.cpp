@@ -29,12 +29,13 @@ constexpr double kRollOrSteer = 0.0001;
 const std::string kBreak = platform::kLineBreak;
 
 
-std::string T10(double v) { return R10(v); }
-std::string T15(double v) { return R15(v); }
-std::string Trim10(double v) { return RealToTrimmedText10(v); }
-std::string Trim15(double v) { return RealToTrimmedText15(v); }
-std::string V10(const t3Dpoint& p) { return VectorToText10(p); }
-std::string V15(const t3Dpoint& p) { return VectorToText15(p); }
+// A figure not computed reads N/A in its field.
+std::string T10(double v) { return ResultText10(v); }
+std::string T15(double v) { return ResultText15(v); }
+std::string Trim10(double v) { return ResultTrimmedText10(v); }
+std::string Trim15(double v) { return IsNoValue(v) ? "N/A" : RealToTrimmedText15(v); }
+std::string V10(const t3Dpoint& p) { return ResultVectorText10(p); }
+std::string V15(const t3Dpoint& p) { return T15(p.X) + T15(p.Y) + T15(p.Z); }
 
 double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }
 
@@ -70,7 +71,19 @@ void BuildCorner(tFourBarCorner& c, const tFourBarCorner& design, double cgY, co
   c.LowerAngle = Direction(c.B, c.LowerInner);
   c.UpperAngle = Direction(c.E, c.UpperInner);
   c.InsCen = c.Contact;
-  front_view::Cross(c.LowerInner, c.B, c.UpperInner, c.E, c.Contact.X, true, caller, c.InsCen);
+  // An upper arm without a pivot axis or a length (a strut's top, points left at zero)
+  // gives no line, and lines that do not meet no centre: neither is a point.
+  const t3Dpoint mark{kNoFourBarValue, kNoFourBarValue, kNoFourBarValue, 0};
+  const bool upperArm = c.UpperInner.Y != kNoFourBarValue && c.UpperInner.Z != kNoFourBarValue &&
+                        std::hypot(c.E.Y - c.UpperInner.Y, c.E.Z - c.UpperInner.Z) > 1e-6;
+  if (!upperArm) {
+    c.UpperInner = mark;
+    c.UpperLength = c.UpperAngle = kNoFourBarValue;
+  }
+  if (!upperArm || !front_view::Cross(c.LowerInner, c.B, c.UpperInner, c.E, c.Contact.X, true, caller, c.InsCen)) {
+    c.InsCen = c.KineUCG = mark;
+    return;
+  }
   c.KineUCG = {c.Contact.X, cgY, front_view::HeightAt(c.Contact, c.InsCen, cgY), 0};
 }
 
@@ -109,6 +122,7 @@ void tFourBarDialogAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g)
   CamberStatic = g.Camber_Setting_Loaded;
   BuildCorner(StaticRight, StaticRight, CenterGravity.Y, "GeoRCmovementUnit PerformAnalysis Orig Kinematic Right");
   BuildCorner(StaticLeft, StaticLeft, CenterGravity.Y, "GeoRCmovementUnit PerformAnalysis Orig Kinematic Left");
+  const bool noUpperArms = g.MacPherson_Type || g.RearAxle_Type || g.FiveLink_Type;
   const tFourBarCorner& s = StaticRight;
   FootUpperArm = front_view::Foot(s.E, s.UpperInner, s.LowerInner);
   FootLowerContact = front_view::Foot(s.Contact, s.InsCen, s.LowerInner);
@@ -141,6 +155,17 @@ void tFourBarDialogAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g)
     CamberDynamic = g.Results_Vector.at(kCamberRight);
     BuildCorner(DynamicRight, StaticRight, CenterGravity.Y, "GeoRCmovementUnit Curr Kinematic Right");
     BuildCorner(DynamicLeft, StaticLeft, CenterGravity.Y, "GeoRCmovementUnit PerformAnalysis Curr Kinematic Left");
+    // A car without upper A-arms (struts, links, an axle) has its centres where the solver
+    // found them, not where arms it lacks would put them.
+    if (noUpperArms)
+      for (const bool right : {true, false}) {
+        tFourBarCorner& c = right ? DynamicRight : DynamicLeft;
+        const auto ic = solved.Corner(right)->FrontViewCentre();
+        c.InsCen = ic ? t3Dpoint{c.Contact.X, ic->Y, ic->Z - dRide, 0}
+                      : t3Dpoint{kNoFourBarValue, kNoFourBarValue, kNoFourBarValue, 0};
+        c.KineUCG = ic ? t3Dpoint{c.Contact.X, CenterGravity.Y, front_view::HeightAt(c.Contact, c.InsCen, CenterGravity.Y), 0}
+                       : c.InsCen;
+      }
   } else {
     DynamicRight = DynamicLeft = tFourBarCorner{};
     CamberDynamic = kNoFourBarValue;

@@ -48,31 +48,31 @@ std::vector<std::string> ListStableRC(const TSuspensionGeometryRecord& g, double
   };
   const double ride = g.Current_Ride;
   add("Stable Roll Center of " + g.Suspension_File_Name);
-  add("Ride height ", {R10(ride)});
-  add("Roll angle  ", {R10(g.Current_Roll)});
+  add("Ride height ", {ResultText10(ride)});
+  add("Roll angle  ", {ResultText10(g.Current_Roll)});
   add("");
   const double Hd = H0 + ride;
-  add("Static RC width   ", {R10(W0)});
-  add("Static RC height  ", {R10(H0)});
-  add("Desired RC height ", {R10(Hd)});
+  add("Static RC width   ", {ResultText10(W0)});
+  add("Static RC height  ", {ResultText10(H0)});
+  add("Desired RC height ", {ResultText10(Hd)});
   add("");
   // The roll centre needs both corners closed and their lines to meet.
   const std::optional<t3Dpoint> rc = tSolvedPosition(g).RollCentre();
-  add("Roll Center width ", {rc ? R10(rc->Y) : ResultText10(kListNoValue)});
-  add("Roll Center height", {rc ? R10(rc->Z) : ResultText10(kListNoValue)});
+  add("Roll Center width ", {rc ? ResultText10(rc->Y) : ResultText10(kListNoValue)});
+  add("Roll Center height", {rc ? ResultText10(rc->Z) : ResultText10(kListNoValue)});
   add("");
 
   const tYZ ic = Sketch(g, kInstantCentre), contact = Sketch(g, kContact);
   add("Contact point to RC or FAP");
-  add("Static RC width   ", {R10(W0), R10(H0)});
-  add("Static half-track ", {R10(g.Track_Loaded / 2.0)});
-  add("Instant center    ", {R10(ic.Y), R10(ic.Z)});
-  add("Contact point     ", {R10(contact.Y)});
+  add("Static RC width   ", {ResultText10(W0), ResultText10(H0)});
+  add("Static half-track ", {ResultText10(g.Track_Loaded / 2.0)});
+  add("Instant center    ", {ResultText10(ic.Y), ResultText10(ic.Z)});
+  add("Contact point     ", {ResultText10(contact.Y)});
   const double L = g.Track_Loaded / 2.0 - W0;
-  add("Y-axis length     ", {R10(L)});
+  add("Y-axis length     ", {ResultText10(L)});
   const double i0 = Quotient(H0, L), id = Quotient(Hd, contact.Y - W0);
   const double inclineChange = i0 == kListNoValue || id == kListNoValue ? kListNoValue : (id - i0) * L;
-  add("Inclines          ", {R15(i0), R15(id), R15(inclineChange)});
+  add("Inclines          ", {ResultText15(i0), ResultText15(id), ResultText15(inclineChange)});
   add("");
 
   // An arm's design and current lines, their slopes and the change of slope over its width.
@@ -84,16 +84,16 @@ std::vector<std::string> ListStableRC(const TSuspensionGeometryRecord& g, double
                        const char* lengthCaption, const char* slopesCaption, bool upper) {
     const tYZ a = Design(g, innerPoint), b = Design(g, outerPoint), x0 = Sketch(g, axis), j = Sketch(g, joint);
     add(title);
-    add(inner, {R10(a.Y), R10(a.Z)});
-    add(outer, {R10(b.Y), R10(b.Z)});
-    add(axisCaption, {R10(x0.Y), R10(x0.Z)});
-    add(jointCaption, {R10(j.Y), R10(j.Z)});
+    add(inner, {ResultText10(a.Y), ResultText10(a.Z)});
+    add(outer, {ResultText10(b.Y), ResultText10(b.Z)});
+    add(axisCaption, {ResultText10(x0.Y), ResultText10(x0.Z)});
+    add(jointCaption, {ResultText10(j.Y), ResultText10(j.Z)});
     const double width = b.Y - a.Y;
-    if (upper) add(lengthCaption, {R10(width), R10(std::hypot(b.Y - a.Y, b.Z - a.Z))});
-    else add(lengthCaption, {R10(width)});
+    if (upper) add(lengthCaption, {ResultText10(width), ResultText10(std::hypot(b.Y - a.Y, b.Z - a.Z))});
+    else add(lengthCaption, {ResultText10(width)});
     tArmLines s{Quotient(b.Z - a.Z, width), Quotient(j.Z - x0.Z, j.Y - x0.Y), kListNoValue};
     if (s.Slope0 != kListNoValue && s.Slope1 != kListNoValue) s.Change = (s.Slope1 - s.Slope0) * width;
-    add(slopesCaption, {R15(s.Slope0), R15(s.Slope1), R15(s.Change)});
+    add(slopesCaption, {ResultText15(s.Slope0), ResultText15(s.Slope1), ResultText15(s.Change)});
     add("");
     return s;
   };
@@ -111,19 +111,19 @@ std::vector<std::string> ListStableRC(const TSuspensionGeometryRecord& g, double
   double y = 0.0, z = 0.0;
   if (GeoMath::IntersectTwoLines(contact.Y, 0.0, W0, Hd, lowerJoint.Y, lowerJoint.Z, lowerAxis.Y, lowerAxis.Z, false,
                                  "", y, z)) {
-    add("Desired IC        ", {R10(y), R10(z)});
+    add("Desired IC        ", {ResultText10(y), ResultText10(z)});
     const double sd = Quotient(upperAxis.Z - z, upperAxis.Y - y);
-    add("Desired slope     ", {R15(sd)});
+    add("Desired slope     ", {ResultText15(sd)});
     const bool formed = sd != kListNoValue && u.Slope0 != kListNoValue && u.Slope1 != kListNoValue;
     const double q = formed ? Quotient(sd - u.Slope0, u.Slope1 - u.Slope0) : kListNoValue;
     add("Correct upper lng.",
-        {R15(formed ? sd - u.Slope1 : kListNoValue), R10(q == kListNoValue ? kListNoValue : q * 100.0), "%"});
+        {ResultText15(formed ? sd - u.Slope1 : kListNoValue), ResultText10(q == kListNoValue ? kListNoValue : q * 100.0), "%"});
     add("Guess based on    ",
-        {R15(formed ? sd - u.Slope0 : kListNoValue), R15(formed ? u.Slope1 - u.Slope0 : kListNoValue)});
+        {ResultText15(formed ? sd - u.Slope0 : kListNoValue), ResultText15(formed ? u.Slope1 - u.Slope0 : kListNoValue)});
     const double first = q == kListNoValue ? kListNoValue : Quotient(Ru, q);
     const bool moved = std::fabs(ride) > 0.001 && q != kListNoValue && u.Change != kListNoValue;
     const double second = moved ? Quotient(Ru, 1.0 - (q - 1.0) * u.Change / ride) : kListNoValue;
-    add("Upper length      ", {R10(first), R10(second)});
+    add("Upper length      ", {ResultText10(first), ResultText10(second)});
   }
   return lines;
 }

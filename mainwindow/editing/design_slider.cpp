@@ -151,6 +151,10 @@ void GetDesignSliderValue(tMainWindowHooks& hooks) {
         // The slider stands at the tie rod's length, once the design has asked whether to
         // set the end it moves at the height it gives.
         P().SliderCaption = n == 3 ? "3: Tierod length" : "25: Tierod length";
+        // Beside that question the slider already shows this file's rod, in its units.
+        Slider().Base = TieRodLength();
+        P().SliderText = BoxText(Slider().Base);
+        hooks.ShowEditPanel();
         // What it sets is a store like any other: settled to what the file holds and
         // marking the file by its content.
         if (n == 3 ? Design_TieRod_Inboard(g, Sides(), false, 0.0) : Design_TieRod_Upright(g, Sides(), false, 0.0)) {

@@ -211,9 +211,14 @@ void PrepareFilenameLine(int position) {
   auto& panel = Panel();
   panel.FilenameLineShown = true;
   panel.FilenameLinePosition = position;
+  FollowFileName();
+  panel.UndoEditShown = MainWindowState.EditNumber < 200;
+}
+
+void FollowFileName() {
   const auto& st = MainWindowState;
-  if (st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles) panel.FilenameLine = "Filename: " + CurrentUnit().GetFileName();
-  panel.UndoEditShown = st.EditNumber < 200;
+  if (st.nGeoFeature >= 1 && st.nGeoFeature <= st.nGeoFiles)
+    Panel().FilenameLine = "Filename: " + CurrentUnit().GetFileName();
 }
 
 void EnableVariableRow(int row, bool enabled) {

@@ -30,6 +30,8 @@ void ShowVariableRow5Controls(bool visible);
 void PrepareVarName(int position);
 void SetColumnHeadings(int position, const std::string& x, const std::string& y, const std::string& z);
 void PrepareFilenameLine(int position);
+// The file line names the file as it is called now (after a Save As gave it a new name).
+void FollowFileName();
 
 // A row's three boxes enabled or not, painted white either way; the query compares with
 // the row's X box.

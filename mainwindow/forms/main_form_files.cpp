@@ -7,6 +7,7 @@
 #include "geometry/geometry_listing.h"
 #include "mainwindow/editing/current_file.h"
 #include "mainwindow/editing/edit_panel.h"
+#include "mainwindow/editing/edit_rows.h"
 #include "mainwindow/files/front_files.h"
 #include "mainwindow/files/recent_files.h"
 #include "mainwindow/forms/main_form.h"
@@ -16,6 +17,13 @@
 #include "platform/qt/modal.h"
 
 namespace {
+
+// Every place that names the file follows its new name at once, the edit panel's file
+// line among them.
+void FollowSavedName(TMainForm& window) {
+  FollowFileName();
+  window.ShowEditPanel();
+}
 
 const char* const kCloseMiddleNames[] = {"FilesCloseFirstMenu", "FilesCloseSecondMenu", "FilesCloseThirdMenu",
                                          "FilesCloseFourthMenu"};
@@ -119,6 +127,7 @@ void TMainForm::FilesSaveAsMenuClick() {
   const std::string name = RunSaveDialog({"Save a 3-D Geometry file", "*.GEM Geometry files (*.GEM *.gem)",
                                           MainWindowSettings.OpenSaveDir, "gem", "", true});
   if (!name.empty()) SaveCurrentFileAs(name, false, *this);
+  FollowSavedName(*this);
 }
 
 void TMainForm::FilesUserSaveAsMenuClick() {
@@ -126,7 +135,9 @@ void TMainForm::FilesUserSaveAsMenuClick() {
   const std::string name = RunSaveDialog({"Save a 3-D Geometry/User file", "*.GEM Geometry/User files (*.GEM *.gem)",
                                           MainWindowSettings.OpenSaveDir, "gem", "", true});
   if (!name.empty()) SaveCurrentFileAs(name, true, *this);
+  FollowSavedName(*this);
 }
+
 
 void TMainForm::FilesCloseMenuClick() {
   if (MainWindowState.nGeoFiles < 1) {

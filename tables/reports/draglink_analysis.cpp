@@ -25,7 +25,7 @@ tDragSide SideOf(const std::array<int, 6>& n, auto&& point) {
 }
 
 std::string PointText(const char* caption, const t3Dpoint& p) {
-  return caption + RealToText10(p.X) + " " + RealToText10(p.Y) + " " + RealToText10(p.Z);
+  return caption + ResultText10(p.X) + " " + ResultText10(p.Y) + " " + ResultText10(p.Z);
 }
 
 double Distance(const t3Dpoint& a, const t3Dpoint& b) { return GeoMath::PointDistance(a, b); }

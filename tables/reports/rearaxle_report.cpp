@@ -114,7 +114,7 @@ std::vector<std::string> ProduceRearaxleReport(const TSuspensionGeometryRecord& 
   rod(PartPointOrMark(chassisR, kChassisPanhard), PartPointOrMark(axleR, kAxlePanhard), dynLength, dynIncline,
       dynAngle);
   lines.push_back("Panhard rod length " + R10(dynLength, d));
-  lines.push_back("Static Rod Incline " + RealToText10(incline) + "%  " + RealToText10(angle) + " degrees");
+  lines.push_back("Static Rod Incline " + ResultText10(incline) + "%  " + RealToText10(angle) + " degrees");
   lines.push_back("Rod Inclination    " + R10(dynIncline, d) + "%  " + R10(dynAngle, d) + " degrees");
   lines.push_back("");
 

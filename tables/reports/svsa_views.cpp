@@ -476,8 +476,8 @@ void tSvsaPicture::TextRows() {
   if (!closed) Row(a_.NotClosedText());
   Row("Upper incline " + R10(r.UpperIncline, closed) + " degreees");
   Row("Lower incline " + R10(r.LowerIncline, closed) + " degreees");
-  Row("SVSA point    " + R10(r.Length, closed) + " fore(-) aft(+)");
-  Row(std::string(14, ' ') + R10(p.IC.Z, closed) + " height");
+  Row("SVSA point    " + ResultText10(closed ? r.Length : kNoReportValue) + " fore(-) aft(+)");
+  Row(std::string(14, ' ') + ResultText10(closed ? p.IC.Z : kNoReportValue) + " height");
   const double diagonal = std::sqrt(p.IC.X * p.IC.X + p.IC.Z * p.IC.Z);
   Row("Diagonal      " + R10(diagonal, closed) + " length");
   if (closed && r.InclineValid) {

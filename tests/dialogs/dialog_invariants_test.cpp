@@ -58,6 +58,7 @@
 #include "suspension/solved_values.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/serving_cars.h"
+#include "tests/support/valid_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_numbers.h"
 
@@ -289,6 +290,11 @@ bool OnlyMarks(const std::string& text) {
   return std::all_of(n.begin(), n.end(), [](double v) { return v == -99.0; });
 }
 
+bool ShowsTheMark(const std::string& text) {
+  const auto n = Numbers(text);
+  return std::ranges::any_of(n, [](double v) { return v == -99.0; });
+}
+
 bool NotANumber(const std::string& text) {
   for (const char* bad : {"nan", "NaN", "NAN", "inf", "INF", "Inf"})
     if (text.find(bad) != std::string::npos) return true;
@@ -405,6 +411,18 @@ TEST_P(DialogInvariants, ShowsNothingOfWhatDoesNotExist) {
     // The option's own effect, the members' display values drawn in the views, aside.
     const auto auxFaults = Faults(aux, {&failing}, true, false);
     EXPECT_TRUE(auxFaults.empty()) << Report(c.Name + ", absolute member lengths shown", auxFaults);
+    // A figure not computed reads N/A: no control shows the mark as a figure.
+    std::vector<std::string> marks;
+    for (const tRun* run : {&failing, &aux})
+      for (const tShownText& t : run->Texts)
+        if (ShowsTheMark(t.Text)) marks.push_back(t.Control + " [" + t.Text + "]");
+    EXPECT_TRUE(marks.empty()) << Report(c.Name + ", -99 shown as a figure", marks);
+    // Every text reads as the characters it means.
+    std::vector<std::string> broken;
+    for (const tRun* run : {&failing, &aux})
+      for (const tShownText& t : run->Texts)
+        if (!testing_support::IsValidUtf8(t.Text)) broken.push_back(t.Control + " [" + t.Text + "]");
+    EXPECT_TRUE(broken.empty()) << Report(c.Name + ", a text that is not UTF-8", broken);
     return judged > 0;
   };
   for (const tCase& c : Cases()) judge(c);

@@ -199,6 +199,8 @@ std::vector<tShownUnit> UnitsIn(const std::string& text) {
     // letter in the pictures) only after a figure.
     const bool bareIn = parsed->Words.size() == 1 && std::regex_match(own.str(1), std::regex("in", std::regex::icase));
     if (parsed->Words.size() == 1 && own.str(1) == "N" && !figure) continue;
+    // "N/A" is a figure not computed, not newtons.
+    if (parsed->Words.size() == 1 && own.str(1) == "N" && text.compare(end, 2, "/A") == 0) continue;
     const bool heading = !figures && !bareIn && gap(at, -1) && gap(end, 1);
     if (figure || alone || bracketed || heading || parsed->Words.size() > 1) found.push_back({*parsed, figure, step});
   }
@@ -346,6 +348,16 @@ std::set<std::string> SameOnBoth(const tShown& inch, const tShown& metric) {
 
 bool Mark(double v) { return v == -99.0 || v == 999.0 || v == -999.0; }
 
+// Captions of values that a file keeps in one unit in either system, the conversion to
+// millimetres leaving them as they are; each names that unit on a metric file too.
+const std::set<std::string> kKeptInOneUnit = {
+    "TireUnitsLabel",  // the tire stiffness: pounds per inch (the conversion scales lengths and springs)
+};
+bool KeptInOneUnit(const std::string& key) {
+  const std::string control = key.substr(key.rfind('/') + 1);
+  return kKeptInOneUnit.contains(control);
+}
+
 // What is wrong with the units of one car against its twin.
 std::vector<std::string> Faults(const tShown& inch, const tShown& metric, int& checked) {
   std::vector<std::string> faults;
@@ -384,7 +396,8 @@ std::vector<std::string> Faults(const tShown& inch, const tShown& metric, int& c
                              std::to_string(*i) + " " + in[u].Unit.Text);
           continue;
         }
-        if (!mm[u].Unit.OfSystem(true)) faults.push_back(where + ": \"" + mm[u].Unit.Text + "\" on a metric file");
+        if (!mm[u].Unit.OfSystem(true) && !KeptInOneUnit(key))
+          faults.push_back(where + ": \"" + mm[u].Unit.Text + "\" on a metric file");
       }
       if (paired)
         for (const tShownUnit& unit : in)

@@ -141,7 +141,7 @@ void TGeoRollAxisForm::Compute() {
   axles::ComputeRollAxis(axis_);
   const auto show = [this](int row, const t3Dpoint& p) {
     const double v[3] = {p.X, p.Y, p.Z};
-    for (int k = 0; k < 3; ++k) rows_[row][k]->setText(QString::fromStdString(BoxText(v[k])));
+    for (int k = 0; k < 3; ++k) rows_[row][k]->setText(QString::fromStdString(IsNoValue(v[k]) ? ResultText(v[k], 8, 3) : BoxText(v[k])));
   };
   const auto& a = axis_;
   show(LowerLeftChassis, a.LowerLeft[0]);

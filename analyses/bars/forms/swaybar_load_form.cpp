@@ -218,15 +218,15 @@ void TGeoSwaybarLoadForm::ComputeSwaybarLoad() {
   if (!load_.Solved) platform::ShowMessage(load_.NotClosed);
   const tSwaybarSide& r = load_.Right;
   const tSwaybarSide& l = load_.Left;
-  TwistValueLabel->setText(Text(RealToText10(load_.TotalTwist)));
+  TwistValueLabel->setText(Text(ResultText10(load_.TotalTwist)));
   LengthEdit->ShowValue(load_.BarLength, Text(RealToText10(load_.BarLength)));
-  ArmLengthLabel->setText(Text("Left" + RealToText10(l.StaticArm) + RealToText10(l.DynamicArm) + "  Right" +
-                               RealToText10(r.StaticArm) + RealToText10(r.DynamicArm) + "  Average" +
-                               RealToText10((l.StaticArm + r.StaticArm) / 2.0)));
+  ArmLengthLabel->setText(Text("Left" + ResultText10(l.StaticArm) + ResultText10(l.DynamicArm) + "  Right" +
+                               ResultText10(r.StaticArm) + ResultText10(r.DynamicArm) + "  Average" +
+                               ResultText10((l.StaticArm + r.StaticArm) / 2.0)));
   LeftArmEdit->ShowValue(l.StaticArm, Fixed83(l.StaticArm));
   RightArmEdit->ShowValue(r.StaticArm, Fixed83(r.StaticArm));
-  MomentLeftLabel->setText(Text(RealToText10(l.StaticFactor) + RealToText10(l.DynamicFactor)));
-  MomentRightLabel->setText(Text(RealToText10(r.StaticFactor) + RealToText10(r.DynamicFactor)));
+  MomentLeftLabel->setText(Text(ResultText10(l.StaticFactor) + ResultText10(l.DynamicFactor)));
+  MomentRightLabel->setText(Text(ResultText10(r.StaticFactor) + ResultText10(r.DynamicFactor)));
   ShowRates();
 }
 

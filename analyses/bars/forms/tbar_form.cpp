@@ -160,7 +160,7 @@ void TGeoTbarForm::PerformAnalysis() {
   ++analyses_;
   analysis_ = AnalyseTbar(Record);
   if (!analysis_.Solved) platform::ShowMessage(analysis_.NotClosed);
-  const auto vector = [](const t3Dpoint& p) { return Text(VectorToText10(p)); };
+  const auto vector = [](const t3Dpoint& p) { return Text(ResultVectorText10(p)); };
   for (int k = 0; k < kTbarRows; ++k) {
     static_[static_cast<std::size_t>(k)]->setText(vector(analysis_.Static[static_cast<std::size_t>(k)]));
     dynamic_[static_cast<std::size_t>(k)]->setText(vector(analysis_.Dynamic[static_cast<std::size_t>(k)]));
@@ -168,13 +168,13 @@ void TGeoTbarForm::PerformAnalysis() {
   const auto& st = analysis_.StaticLength;
   const auto& dy = analysis_.DynamicLength;
   const auto& ok = analysis_.LengthPasses;
-  StaticTrigRightLabel->setText(Text(RealToText10(st[kTrigRight])));
-  StaticTrigLeftLabel->setText(Text(RealToText10(st[kTrigLeft])));
-  StaticLengthRightLabel->setText(Text(RealToText10(st[kLinkRight])));
-  StaticLengthLeftLabel->setText(Text(RealToText10(st[kLinkLeft])));
-  StaticLengthThirdLabel->setText(Text(RealToText10(analysis_.StaticThird)));
+  StaticTrigRightLabel->setText(Text(ResultText10(st[kTrigRight])));
+  StaticTrigLeftLabel->setText(Text(ResultText10(st[kTrigLeft])));
+  StaticLengthRightLabel->setText(Text(ResultText10(st[kLinkRight])));
+  StaticLengthLeftLabel->setText(Text(ResultText10(st[kLinkLeft])));
+  StaticLengthThirdLabel->setText(Text(ResultText10(analysis_.StaticThird)));
   DynamicDescripLabel->setText(Text(analysis_.Description));
-  TbarTrigLengthLabel->setText(Text(RealToText10(analysis_.TrigLength)));
+  TbarTrigLengthLabel->setText(Text(ResultText10(analysis_.TrigLength)));
   ShowChecked(DynamicTrigRightLabel, dy[kTrigRight], ok[kTrigRight]);
   ShowChecked(DynamicTrigLeftLabel, dy[kTrigLeft], ok[kTrigLeft]);
   ShowChecked(DynamicLengthRightLabel, dy[kLinkRight], ok[kLinkRight]);

@@ -79,8 +79,8 @@ TGeoCasterGainForm::TGeoCasterGainForm(QWidget* parent) : TDialogForm(parent) {
   PaintBox2->OnPaint = [this](platform::Canvas& canvas) {
     if (!ready_) return;
     gain_.DrawPlot(static_cast<tGainView>(ViewChoice), Record.Metric_Units, canvas);
-    UpperBJLabel->setText(Q("Upper BJ location " + VectorToText10(gain_.UpperBJ)));
-    LowerBJLabel->setText(Q("Lower BJ location " + VectorToText10(gain_.LowerBJ)));
+    UpperBJLabel->setText(Q("Upper BJ location " + ResultVectorText10(gain_.UpperBJ)));
+    LowerBJLabel->setText(Q("Lower BJ location " + ResultVectorText10(gain_.LowerBJ)));
   };
 
   connect(LowerEdit, &TNumberEdit::ValueEdited, this, [this](double typed) {

@@ -245,9 +245,9 @@ void TGeoRC_4barTheoryForm::FormActivate() {
   kept.DesiredUpperLengthLeft = Analysis.StaticLeft.UpperLength;
   kept.DesiredUpperLengthRight = Analysis.StaticRight.UpperLength;
   DesiredUpperLengthLeftEdit->ShowValue(kept.DesiredUpperLengthLeft,
-                                        QString::fromStdString(RealToText7(kept.DesiredUpperLengthLeft)));
+                                        QString::fromStdString(IsNoValue(kept.DesiredUpperLengthLeft) ? ResultText(kNoFourBarValue, 7, 3) : RealToText7(kept.DesiredUpperLengthLeft)));
   DesiredUpperLengthRightEdit->ShowValue(kept.DesiredUpperLengthRight,
-                                         QString::fromStdString(RealToText7(kept.DesiredUpperLengthRight)));
+                                         QString::fromStdString(IsNoValue(kept.DesiredUpperLengthRight) ? ResultText(kNoFourBarValue, 7, 3) : RealToText7(kept.DesiredUpperLengthRight)));
   DrawAllFourBars();
   activated_ = true;
 }

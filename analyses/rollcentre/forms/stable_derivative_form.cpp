@@ -34,7 +34,7 @@ std::string Degrees(double radians) {
 }
 // A value that could not be formed shows as the mark it is.
 std::string Scaled(double value, double divisor) {
-  return value == kDerivativeNoValue || divisor == 0.0 ? R15(kDerivativeNoValue) : R15(value / divisor);
+  return value == kDerivativeNoValue || divisor == 0.0 ? ResultText15(kDerivativeNoValue) : ResultText15(value / divisor);
 }
 
 }  // namespace
@@ -219,15 +219,15 @@ void TGeoRCstableDerivativeForm::ShowDerivatives() {
     const tPointDerivatives& p = *points[k % 3];
     const bool y = k < 3;
     const double one = y ? p.Y1 : p.Z1, two = y ? p.Y2 : p.Z2;
-    set(std::string("Deriv") + kPointRows[k].One + "Label", R10(one));
-    set(std::string("Deriv") + kPointRows[k].Two + "Label", R10(two));
+    set(std::string("Deriv") + kPointRows[k].One + "Label", ResultText10(one));
+    set(std::string("Deriv") + kPointRows[k].Two + "Label", ResultText10(two));
     set(std::string("Diff") + kPointRows[k].One + "Label", Scaled(one, d.LN));
     set(std::string("Diff") + kPointRows[k].Two + "Label", Scaled(two, d.LN * d.LN));
   }
-  set("DerivPLabel", "P =" + R10(d.P));
-  set("DerivQLabel", "Q =" + R10(d.Q));
-  set("DerivRConeLabel", R10(d.RollCentre1));
-  set("DericRCtwoLabel", R10(d.RollCentre2));
+  set("DerivPLabel", "P =" + ResultText10(d.P));
+  set("DerivQLabel", "Q =" + ResultText10(d.Q));
+  set("DerivRConeLabel", ResultText10(d.RollCentre1));
+  set("DericRCtwoLabel", ResultText10(d.RollCentre2));
 }
 
 void TGeoRCstableDerivativeForm::ScrollBarChange(bool upper, int position) {

@@ -123,7 +123,7 @@ TEST(SwaybarJig, ATwistThatCannotBeHadIsNoValue) {
   EXPECT_NEAR(ChordTwist(2.0 * std::sin(0.1), 1.0, -1), -0.2 * 180.0 / std::numbers::pi, 1e-12);
   tSwaybarJig jig;
   jig.Right.DynamicFactor = 2.0;
-  EXPECT_EQ(RightLeftText(jig), "Right/Left = " + RealToText15(-99.0) + RealToText15(-99.0));
+  EXPECT_EQ(RightLeftText(jig), "Right/Left = " + ResultText15(-99.0) + ResultText15(-99.0));
   jig.Left.DynamicFactor = 4.0;
   EXPECT_EQ(RightLeftText(jig), "Right/Left = " + RealToText15(0.5) + RealToText15(2.0));
 }

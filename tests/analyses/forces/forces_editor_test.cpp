@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,26 @@ TEST_F(ForcesEditorWindowTest, AnAcceptedEditReachesTheFileAndACancelledOneChang
   EXPECT_EQ(g.RightSpring.SimpleRate, 321.5);
   EXPECT_EQ(g.Tire_Stiffness_Left, before.Tire_Stiffness_Left);
   EXPECT_FALSE(MainWindowState.FitFormsToMain);
+}
+
+// The tire stiffness stays in pounds per inch when the car becomes metric, and its caption
+// says so beside the same figure.
+TEST_F(ForcesEditorWindowTest, TheTireCaptionNamesTheUnitOfItsFigureInEitherUnitSystem) {
+  auto window = StartWindow();
+  RunWithFile(*window, "FilesOpenMenu", TestCar("double_aarm_front.gem"));
+  std::string inchFigure;
+  for (const bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metric" : "inch");
+    if (metric) MainWindowState.GeoFile(1).ConvertUnits(true);
+    ScopedFormScript script([&](QDialog& dialog) {
+      EXPECT_EQ(Child<QLabel>(dialog, "TireUnitsLabel").text().toStdString(), "pounds of load per inch of squish");
+      const std::string figure = Child<QLineEdit>(dialog, "RightTireEdit").text().toStdString();
+      if (!metric) inchFigure = figure;
+      EXPECT_EQ(figure, inchFigure);
+      Click(dialog, "CancelButton");
+    });
+    Run(*window, "EditSpringForces");
+  }
 }
 
 // A rate typed with more decimals than the file keeps is settled as Accept takes it: the

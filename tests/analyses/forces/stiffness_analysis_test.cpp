@@ -220,12 +220,12 @@ TEST_F(StiffnessTest, AFailedMeasureShowsTheMarkAndNothingMadeFromIt) {
   a.Activate();
   for (const char* name : {"LoadRideRateLabel", "SpringRideRateLabel", "CalcRideLabel", "CalcSquareLabel",
                            "RollEstValueLabel", "CalcRollLabel"})
-    EXPECT_EQ(a.Labels.at(StiffnessLabelName(0, name)), RealToText10(-99)) << name;
-  EXPECT_NE(a.Labels.at("LeftCalcRideLabel"), RealToText10(-99));
+    EXPECT_EQ(a.Labels.at(StiffnessLabelName(0, name)), ResultText10(-99)) << name;
+  EXPECT_NE(a.Labels.at("LeftCalcRideLabel"), ResultText10(-99));
   EXPECT_FALSE(a.Sides[0].Balanced);
   EXPECT_TRUE(a.Sides[1].Balanced);
   a.ComputeDetail3d(true);
-  EXPECT_EQ(a.Labels.at("RightCheckLabel"), RealToText10(-99));
+  EXPECT_EQ(a.Labels.at("RightCheckLabel"), ResultText10(-99));
   for (const auto& [name, text] : a.Labels) {
     EXPECT_EQ(text.find("nan"), std::string::npos) << name;
     EXPECT_EQ(text.find("inf"), std::string::npos) << name;

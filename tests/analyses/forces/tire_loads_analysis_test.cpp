@@ -276,10 +276,10 @@ TEST(TireLoads, TheSolvedTestCarGivesItsOwnLoadsBack) {
     EXPECT_EQ(text.find("nan"), std::string::npos) << name;
     EXPECT_EQ(text.find("inf"), std::string::npos) << name;
   }
-  // A store that lacks the members: -99 shown, and the member takes no part.
+  // A store that lacks the members: N/A shown, and the member takes no part.
   a.Record.Model = nullptr;
   a.Activate();
-  EXPECT_EQ(a.Labels.at("SpringRightLabel").substr(0, 10), RealToText10(-99));
+  EXPECT_EQ(a.Labels.at("SpringRightLabel").substr(0, 10), ResultText10(-99));
   EXPECT_EQ(a.RightTireLoad(1, 0), 0.0);
 }
 

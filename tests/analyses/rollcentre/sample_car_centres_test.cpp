@@ -58,7 +58,12 @@ struct tShownCar {
   std::vector<std::string> Texts;             // every label's text
 };
 
-const std::regex kCentreLabel("(Static|Dynamic)(Left|Right)(InsCen|UnderCG)Label");
+// The point rows of the design and the solved corner (the four-bar dialog names them its own way).
+const std::regex kCentreLabel("(Static|Dynamic)(Left|Right)(InsCen|UnderCG)Label|(Dyn)?(Left|Right)(Kinematic|KineUCG)Label");
+bool Solved(const std::string& label) { return label.starts_with("Dyn"); }
+bool Instant(const std::string& label) {
+  return label.find("InsCen") != std::string::npos || label.find("Kinematic") != std::string::npos;
+}
 
 tShownCar OpenFamily(TSuspensionGeometryRecord& g) {
   tShownCar shown;
@@ -123,9 +128,10 @@ TEST_P(SampleCarCentres, EveryCentreShownIsTheSolversOrNA) {
       SCOPED_TRACE(key + ": " + text);
       const tShown figures = Read(text);
       ASSERT_EQ(figures.size(), 3u);
-      const bool right = key.find("Right") != std::string::npos, dynamic = key.find("Dynamic") != std::string::npos;
+      const std::string label = key.substr(key.find(' ') + 1);
+      const bool right = label.find("Right") != std::string::npos, dynamic = Solved(label);
       const tSolverCentres& ref = (dynamic ? solved : design)[right ? 0 : 1];
-      const std::optional<t3Dpoint>& want = key.find("InsCen") != std::string::npos ? ref.Instant : ref.UnderCG;
+      const std::optional<t3Dpoint>& want = Instant(label) ? ref.Instant : ref.UnderCG;
       if (!figures[1] || !figures[2]) continue;  // N/A: nothing is claimed
       ASSERT_TRUE(want) << "a centre the solver did not find";
       const double tolerance = 2e-3 * unit;
@@ -192,7 +198,7 @@ TEST(SampleCarCentresBadInput, AMemberOfNoLengthGivesNACentresSaidOnce) {
         for (const QLabel* label : form.findChildren<QLabel*>()) {
           const std::string name = label->objectName().toStdString(), text = label->text().toStdString();
           EXPECT_EQ(text.find("-99"), std::string::npos) << name << ": " << text;
-          if (std::regex_match(name, kCentreLabel) && name.starts_with("Static") && !text.empty()) centres[name] = text;
+          if (std::regex_match(name, kCentreLabel) && !Solved(name) && !text.empty()) centres[name] = text;
         }
       });
       tAnalysisRequest request;

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/formatting.h"
+
 #include <QApplication>
 
 #include "analyses/rollcentre/forms/rollcentre_forms_install.h"
@@ -60,10 +62,10 @@ TEST(StableRcCalculator, AtZeroRideTheDesiredCentreIsOnTheGroundAtTheCentreline)
   const auto desired = Values(lines, "Desired IC        ");
   ASSERT_EQ(desired.size(), 2u);
   EXPECT_NEAR(desired[1], 0.0, 1e-3);
-  EXPECT_EQ(Values(lines, "Upper length      ").back(), -99.0);
-  // The half track equal to the width: no incline, said as -99, and the listing goes on.
+  EXPECT_THAT(report_testing::LineStarting(lines, "Upper length      "), ::testing::EndsWith("N/A"));
+  // The half track equal to the width: no incline, said as N/A, and the listing goes on.
   const auto wide = ListStableRC(car.g(), car.g().Track_Loaded / 2.0, 1.0);
-  EXPECT_EQ(Values(wide, "Inclines          ")[0], -99.0);
+  EXPECT_THAT(report_testing::LineStarting(wide, "Inclines          "), ::testing::StartsWith("Inclines          " + ResultText15(-99.0)));
   EXPECT_THAT(wide.back(), HasSubstr("Upper length"));
   EXPECT_TRUE(report_testing::AllFinite(wide));
 }

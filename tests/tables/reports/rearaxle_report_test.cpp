@@ -63,12 +63,12 @@ TEST_F(RearaxleReport, UnequalTiresRollTheAxleRoundItsStaggerRadius) {
   EXPECT_EQ(LineStarting(lines, "   based on a track of"), "   based on a track of" + RealToText10(track) + " inches");
 }
 
-TEST_F(RearaxleReport, WhatCannotBeComputedReadsMinus99) {
+TEST_F(RearaxleReport, WhatCannotBeComputedReadsNA) {
   TSuspensionGeometryRecord& g = car.g();
   // A Panhard rod of no length has no incline.
   SetPoint(g.Points[71], g.Points[72].X, g.Points[72].Y, g.Points[72].Z);
   const auto lines = Report();
-  EXPECT_EQ(LineStarting(lines, "Static Rod Incline "), "Static Rod Incline    -99.000%       0.000 degrees");
+  EXPECT_EQ(LineStarting(lines, "Static Rod Incline "), "Static Rod Incline        N/A%       0.000 degrees");
   EXPECT_TRUE(AllFinite(lines));
 
   TSuspensionGeometryRecord independent;
