@@ -25,6 +25,7 @@
 #include "geometry/display_options.h"
 #include "geometry/part_display.h"
 #include "platform/canvas.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 
 namespace {
@@ -401,10 +402,7 @@ void tViewPointNames::TakeStyle() {
 }
 
 bool tViewPointNames::Free(const platform::CanvasRect& box) const {
-  // Texts that touch side by side read as one: a pixel between them is kept.
-  const auto meets = [&](const platform::CanvasRect& b) {
-    return box.left <= b.right && b.left <= box.right && box.top < b.bottom && b.top < box.bottom;
-  };
+  const auto meets = [&](const platform::CanvasRect& b) { return platform::TextsMeet(box, b); };
   return std::ranges::none_of(kept_, meets) && std::ranges::none_of(written_, meets);
 }
 
@@ -438,8 +436,7 @@ void tViewPointNames::Draw() {
       int right = box.right;
       for (const auto* rects : {&kept_, &written_})
         for (const platform::CanvasRect& b : *rects)
-          if (box.left <= b.right && b.left <= box.right && box.top < b.bottom && b.top < box.bottom)
-            right = std::max(right, b.right);
+          if (platform::TextsMeet(box, b)) right = std::max(right, b.right);
       box = at(right + gap, box.top);
       if (box.right >= width) break;
     }

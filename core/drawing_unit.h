@@ -325,6 +325,10 @@ struct tDrawingUnit {
   void DrawPlanScaleY(bool FullLines, bool LeftSide, bool RightSide, platform::Canvas& canvas) const;
   void DrawRearScaleZ(bool FullLines, bool LeftSide, bool RightSide, platform::Canvas& canvas) const;
   void DrawSideScaleZ(bool FullLines, bool LeftSide, bool RightSide, platform::Canvas& canvas) const;
+  // The first left edge at or right of x where the text, its top at y, meets none of the
+  // views' words (a row of figures written over a box that carries them); x where that
+  // would run past the picture's edge.
+  int LeftClearOfViewWords(platform::Canvas& canvas, int x, int y, const std::string& text) const;
   // Legend line n of Count, stacked upward from the bottom of the magnified box.
   void DrawMagLegend(const std::string& Text, const std::string& Title, int n, int Count,
                      platform::Canvas& canvas) const;

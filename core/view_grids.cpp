@@ -43,14 +43,26 @@ bool VisibleScale(double origin, int centre, double scale, double& minScale, dou
   return delta > 0.001;
 }
 
-// A grid figure at (x, y) meets none of the views' words the layout wrote.
-bool ClearOfViewWords(const tDrawingUnit& unit, platform::Canvas& canvas, int x, int y, const std::string& label) {
+// The view's word the layout wrote that a figure at (x, y) would meet, a clean pixel kept
+// between them past the reach of their ink; none when it stands clear.
+const platform::CanvasRect* ViewWordMet(const tDrawingUnit& unit, platform::Canvas& canvas, int x, int y,
+                                        const std::string& label) {
+  const int apart = 1 + platform::kTextInkReach;
   const int right = x + canvas.TextWidth(label), bottom = y + canvas.TextHeight(label);
   for (int i = 0; i < unit.ViewWordCount; ++i) {
     const platform::CanvasRect& word = unit.ViewWords[static_cast<std::size_t>(i)];
-    if (x < word.right && word.left < right && y < word.bottom && word.top < bottom) return false;
+    if (x < word.right + apart && word.left < right + apart && y < word.bottom && word.top < bottom) return &word;
   }
-  return true;
+  return nullptr;
+}
+
+bool ClearOfViewWords(const tDrawingUnit& unit, platform::Canvas& canvas, int x, int y, const std::string& label) {
+  return ViewWordMet(unit, canvas, x, y, label) == nullptr;
+}
+
+// A figure whose ink stays inside the box from `left` to `right`.
+bool InsideAcross(int x, int width, int left, int right) {
+  return x >= left && x + width + platform::kTextInkReach <= right;
 }
 
 }  // namespace
@@ -124,8 +136,7 @@ void tDrawingUnit::DrawHorizontalScale(tView view, bool FullLines, platform::Can
   ForGridValues(minScale, maxScale, delta, box.OriginH, [&](double value) {
     const int column = MapPoint(view, AxisPoint(*this, view, false, value)).Pixel.x;
     const int width = canvas.TextWidth(RealToTrimmedText10(value));
-    if (column - width / 2 >= box.Left && column - width / 2 + width <= box.Left + box.Width)
-      widest = std::max(widest, width);
+    if (InsideAcross(column - width / 2, width, box.Left, box.Left + box.Width)) widest = std::max(widest, width);
   });
   const double pitch = delta * box.ScaleH;
   const long long every =
@@ -140,8 +151,9 @@ void tDrawingUnit::DrawHorizontalScale(tView view, bool FullLines, platform::Can
     const std::string label = RealToTrimmedText10(value);
     const int width = canvas.TextWidth(label);
     const int left = column - width / 2;
-    if (left >= box.Left && left + width <= box.Left + box.Width)
-      canvas.TextOut(left, bottom - TextHeight - 5, label);
+    const int top = bottom - TextHeight - 5;
+    if (InsideAcross(left, width, box.Left, box.Left + box.Width) && ClearOfViewWords(*this, canvas, left, top, label))
+      canvas.TextOut(left, top, label);
   });
 }
 
@@ -165,15 +177,29 @@ void tDrawingUnit::DrawVerticalScale(tView view, bool FullLines, bool LeftSide, 
     if (LeftSide) {
       canvas.MoveTo(box.Left, row);
       canvas.LineTo(box.Left + tick, row);
-      if (labelFits) canvas.TextOut(box.Left + 2, row + 2, label);
+      if (labelFits && ClearOfViewWords(*this, canvas, box.Left + 2, row + 2, label))
+        canvas.TextOut(box.Left + 2, row + 2, label);
     }
     if (RightSide) {
       canvas.MoveTo(right, row);
       canvas.LineTo(right - tick, row);
       const int left = right - canvas.TextWidth(label) - 2;
-      if (labelFits && left >= box.Left) canvas.TextOut(left, row + 2, label);
+      if (labelFits && left >= box.Left && ClearOfViewWords(*this, canvas, left, row + 2, label))
+        canvas.TextOut(left, row + 2, label);
     }
   });
+}
+
+int tDrawingUnit::LeftClearOfViewWords(platform::Canvas& canvas, int x, int y, const std::string& text) const {
+  // Each step lands past one word it met: at most one step for each. A text that would
+  // run past the picture's edge there stays where it was asked.
+  int left = x;
+  for (int steps = 0; steps <= ViewWordCount; ++steps) {
+    const platform::CanvasRect* word = ViewWordMet(*this, canvas, left, y, text);
+    if (!word) break;
+    left = word->right + std::max(canvas.TextWidth(" "), 1 + platform::kTextInkReach);
+  }
+  return left + canvas.TextWidth(text) + platform::kTextInkReach <= canvas.Width() ? left : x;
 }
 
 void tDrawingUnit::DrawMagLegend(const std::string& Text, const std::string& Title, int n, int Count,

@@ -76,6 +76,11 @@ struct CanvasRect {
   friend bool operator==(const CanvasRect&, const CanvasRect&) = default;
 };
 
+// How far a text's ink may reach past the box its advance (TextWidth) and TextHeight give
+// it: the antialiased edge of a "V", a "W" or a "0" of many faces. A text laid out beside
+// another, or up to an edge, keeps this much more room.
+inline constexpr int kTextInkReach = 1;
+
 class Canvas {
 public:
   virtual ~Canvas() = default;

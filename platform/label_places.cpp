@@ -1,24 +1,25 @@
 #include "platform/label_places.h"
 
+#include <algorithm>
+
 namespace platform {
-namespace {
 
-bool Cover(const CanvasRect& a, const CanvasRect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+bool TextsMeet(const CanvasRect& a, const CanvasRect& b) {
+  const int apart = 1 + kTextInkReach;
+  return a.left < b.right + apart && b.left < a.right + apart && a.top < b.bottom && b.top < a.bottom;
 }
-
-}  // namespace
 
 void LabelPlaces::TextOut(Canvas& canvas, int x, int y, const std::string& text) {
   for (const Placed& placed : placed_)
     if (placed.asked == CanvasPoint{x, y} && placed.text == text) return;
-  const int width = canvas.TextWidth(text), height = canvas.TextHeight(text), gap = canvas.TextWidth(" ");
+  const int width = canvas.TextWidth(text), height = canvas.TextHeight(text);
+  const int gap = std::max(canvas.TextWidth(" "), 1 + kTextInkReach);
   CanvasRect box{x, y, x + width, y + height};
   // Each move clears one earlier text and lands past it: at most one move for each.
   for (std::size_t moves = 0; moves <= placed_.size(); ++moves) {
     const CanvasRect* covered = nullptr;
     for (const Placed& placed : placed_)
-      if (Cover(box, placed.box)) covered = &placed.box;
+      if (TextsMeet(box, placed.box)) covered = &placed.box;
     if (!covered) break;
     if (clearing_ == LabelClearing::Beside) {
       box.left = covered->right + gap;

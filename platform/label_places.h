@@ -20,6 +20,11 @@ namespace platform {
 
 enum class LabelClearing { Beside, Below };
 
+// Two texts' boxes, as TextWidth and TextHeight give them, meet: they share a row of
+// pixels, or stand side by side with no clean pixel between their inks (which may reach
+// kTextInkReach past the boxes), and would read as one.
+bool TextsMeet(const CanvasRect& a, const CanvasRect& b);
+
 class LabelPlaces {
 public:
   explicit LabelPlaces(LabelClearing clearing = LabelClearing::Beside) : clearing_(clearing) {}

@@ -10,6 +10,7 @@
 #include "core/formatting.h"
 #include "core/geometry_math.h"
 #include "jigs/jig_drawing_style.h"
+#include "platform/label_places.h"
 #include "suspension/solved_values.h"
 
 namespace axles {
@@ -202,18 +203,22 @@ void DrawTwistBendMagnified(const tTwistBend& a, tDrawingUnit& u, platform::Canv
   u.DrawLine3D({j.X, j.Y, 0, 0}, {x0, j.Y, 0, 0}, c);
   u.DrawLine3D({j.X, j.Y, r, 0}, {j.X, j.Y, -r, 0}, c);
 
+  // The figures down the left, then the view's end words near its foot: a word that would
+  // stand over a figure (a short box, a face with tall lines) goes below it, or is left out.
   const int h = c.TextHeight("X");
+  platform::LabelPlaces texts(platform::LabelClearing::Below);
   SetPen(c, kBlue);
-  c.TextOut(2, 20, "Right hub " + ResultText10(right.H.X));
-  c.TextOut(2, h + 22, "Caster deg" + ResultText10(a.Rotation[0]));
-  c.TextOut(2, height - 3 * h - 2, "Rear");
-  c.TextOut(width - c.TextWidth("Front") - 2, height - 3 * h - 2, "Front");
+  texts.TextOut(c, 2, 20, "Right hub " + ResultText10(right.H.X));
+  texts.TextOut(c, 2, h + 22, "Caster deg" + ResultText10(a.Rotation[0]));
   SetPen(c, kLime);
-  c.TextOut(2, 2 * h + 28, "Left hub  " + ResultText10(left.H.X));
-  c.TextOut(2, 3 * h + 30, "Caster deg" + ResultText10(a.Rotation[1]));
+  texts.TextOut(c, 2, 2 * h + 28, "Left hub  " + ResultText10(left.H.X));
+  texts.TextOut(c, 2, 3 * h + 30, "Caster deg" + ResultText10(a.Rotation[1]));
   SetPen(c, kRed);
-  c.TextOut(2, 4 * h + 36, "Panhard   " + ResultText10(j.X));
-  c.TextOut(2, 5 * h + 38, "Deflection" + ResultText10(a.Bend[kBendLeft]));
+  texts.TextOut(c, 2, 4 * h + 36, "Panhard   " + ResultText10(j.X));
+  texts.TextOut(c, 2, 5 * h + 38, "Deflection" + ResultText10(a.Bend[kBendLeft]));
+  SetPen(c, kBlue);
+  texts.TextOut(c, 2, height - 3 * h - 2, "Rear");
+  texts.TextOut(c, width - c.TextWidth("Front") - 2, height - 3 * h - 2, "Front");
   EndPens(c);
 }
 

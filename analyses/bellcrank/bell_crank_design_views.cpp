@@ -76,9 +76,7 @@ public:
   }
 
 private:
-  static bool Meet(const platform::CanvasRect& a, const platform::CanvasRect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-  }
+  static bool Meet(const platform::CanvasRect& a, const platform::CanvasRect& b) { return platform::TextsMeet(a, b); }
   platform::CanvasRect BoxAt(int x, int y, const std::string& text) {
     return {x, y, x + TextWidth(text), y + TextHeight(text)};
   }

@@ -53,8 +53,11 @@ public:
   }
 
 private:
+  // Side by side a clean pixel is kept past the pixel a glyph's ink may reach beyond its advance.
   static bool Meet(const platform::CanvasRect& a, const platform::CanvasRect& b) {
-    return a.left <= b.right && b.left <= a.right && a.top < b.bottom - 1 && b.top < a.bottom - 1;
+    using platform::kTextInkReach;
+    return a.left <= b.right + kTextInkReach && b.left <= a.right + kTextInkReach && a.top < b.bottom - 1 &&
+           b.top < a.bottom - 1;
   }
   std::vector<platform::CanvasRect> placed_;
 };

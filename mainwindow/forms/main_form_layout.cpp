@@ -452,6 +452,11 @@ void TMainForm::BuildControls() {
   // Controls with a designed place stand there until a layout moves them.
   for (const auto& [name, widget] : widgets_)
     if (DesignedBounds(name).Width > 0) controls_[name];
+  // The rear row's controls stand after its caption.
+  const int room = RearCaptionRoom(*rearCaption);
+  for (const auto& [name, widget] : widgets_)
+    if (widget->parentWidget() == widgets_.at("RearDataPanel") && widget != rearCaption && controls_.All().count(name))
+      controls_[name].Bounds.Left += room;
   // The readout's panel shows its colour; it waits for the main view's first turn.
   widgets_.at("View3dDebugPanel")->setAutoFillBackground(true);
   controls_.Hide("View3dDebugPanel");
@@ -492,9 +497,7 @@ void TMainForm::ApplyControl(const std::string& name) {
   // A control of a panel that lays its controls out by their texts stays where that panel
   // puts it.
   const bool laidOut = widget->parentWidget() && widget->parentWidget()->layout();
-  const QWidget* rearRow = widgets_.at("RearDataPanel");
-  const int after = widget->parentWidget() == rearRow ? RearCaptionRoom(*widgets_.at("RearCaptionLabel")) : 0;
-  if (b.Width > 0 && b.Height > 0 && !laidOut) widget->setGeometry(b.Left + after, b.Top, b.Width, b.Height);
+  if (b.Width > 0 && b.Height > 0 && !laidOut) widget->setGeometry(b.Left, b.Top, b.Width, b.Height);
   widget->setEnabled(control.Enabled);
   if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
     button->setChecked(control.Checked);

@@ -225,7 +225,11 @@ void DrawFiveLink(const tFiveLinkAnalysis& analysis, tDrawingUnit& unit, platfor
   canvas.brush = {platform::colors::White};
   canvas.font.color = platform::colors::Black;
   const int h = canvas.TextHeight("X") + 4;
-  const auto row = [&](int k, const std::string& text) { canvas.TextOut(left + 2, top + k * h, text); };
+  // A row that would stand over a view's word ("Rear" of the plan view under the box) starts past it.
+  const auto row = [&](int k, const std::string& text) {
+    const int y = top + k * h;
+    canvas.TextOut(unit.LeftClearOfViewWords(canvas, left + 2, y, text), y, text);
+  };
   // The car's description on the row under the magnified view's title, where it fits.
   const std::string& description = analysis.Record().Description;
   if (canvas.TextWidth(description) + 4 <= width) {
