@@ -182,6 +182,14 @@ bool OfferToSaveBeforeClose(int n) { return MayClose(FrontFileKind(), n); }
 
 void SayWhenOpenTwice(const std::string& name, int number, bool rear) {
   auto& st = State();
+  // A file that ships with the program opens as a new design, which no save writes back:
+  // its copies are the user's to name.
+  std::error_code error;
+  if (!st.ProgramDir.empty() &&
+      std::filesystem::equivalent(std::filesystem::path(NativeFileName(name)).parent_path(),
+                                  std::filesystem::path(NativeFileName(st.ProgramDir)), error) &&
+      !error)
+    return;
   const auto same = [&name](const std::string& other) {
     if (other == name) return true;
     std::error_code error;
