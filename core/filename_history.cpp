@@ -1,6 +1,8 @@
 #include "core/filename_history.h"
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <ctime>
 #include <sys/stat.h>
 
@@ -14,8 +16,37 @@
 namespace {
 
 std::string KeyOf(std::int32_t place) { return "Filename" + std::to_string(place); }
+std::string TimeKeyOf(std::int32_t place) { return "Opened" + std::to_string(place); }
 
 using tPlaceNames = std::array<std::string, TFilenameHistory::kPlaces + 1>;
+using tPlaceTimes = std::array<std::int64_t, TFilenameHistory::kPlaces + 1>;
+
+std::int64_t Now() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// A time the settings file gives; 0 for none or one that is no number.
+std::int64_t TimeOf(const std::string& text) {
+  std::int64_t time = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), time);
+  return error == std::errc() && end == text.data() + text.size() && time > 0 ? time : 0;
+}
+
+tPlaceTimes TimesInFile(const TFilenameHistory& list) {
+  tPlaceTimes times{};
+  const platform::IniFile ini(list.IniFileName);
+  for (std::int32_t place = 1; place <= list.Places(); ++place)
+    times[place] = TimeOf(ini.ReadString(list.Section, TimeKeyOf(place), ""));
+  return times;
+}
+
+void MovePlace(TFilenameHistory& list, std::int32_t to, std::int32_t from) {
+  list.Names[to] = list.Names[from];
+  list.InUse[to] = list.InUse[from];
+  list.Entered[to] = list.Entered[from];
+  list.EnteredAt[to] = list.EnteredAt[from];
+}
 
 // The list's names as its section of the settings file holds them now.
 tPlaceNames NamesInFile(const TFilenameHistory& list) {
@@ -50,6 +81,7 @@ void TFilenameHistory::Init(const std::string& section) {
     // A damaged settings file may hold such a name: it would open another file than it names.
     if (RefuseControlCharacters(Names[place])) Names[place].clear();
   }
+  EnteredAt = TimesInFile(*this);
   InUse.fill(false);
   Entered.fill(false);
 }
@@ -66,6 +98,7 @@ void TFilenameHistory::AddFilename(const std::string& name, bool keepMarked) {
   for (std::int32_t place = 1; place < insertAt; ++place)
     if (UpperCaseText(Names[place]) == upperName) {
       InUse[place] = Entered[place] = true;
+      EnteredAt[place] = Now();
       return;
     }
   std::int32_t dropped = Places();
@@ -75,14 +108,11 @@ void TFilenameHistory::AddFilename(const std::string& name, bool keepMarked) {
       break;
     }
   }
-  for (std::int32_t place = dropped; place > insertAt; --place) {
-    Names[place] = Names[place - 1];
-    InUse[place] = InUse[place - 1];
-    Entered[place] = Entered[place - 1];
-  }
+  for (std::int32_t place = dropped; place > insertAt; --place) MovePlace(*this, place, place - 1);
   Names[insertAt] = name;
   InUse[insertAt] = true;
   Entered[insertAt] = true;
+  EnteredAt[insertAt] = Now();
 }
 
 void TFilenameHistory::UnmarkFilename(const std::string& name) {
@@ -102,6 +132,7 @@ void TFilenameHistory::ReplaceFilename(const std::string& oldName, const std::st
     if (InUse[place] && Names[place] == oldName) {
       Names[place] = newName;
       Entered[place] = true;
+      EnteredAt[place] = Now();
       renamed = place;
     }
   }
@@ -112,13 +143,10 @@ void TFilenameHistory::ReplaceFilename(const std::string& oldName, const std::st
   for (std::int32_t place = 1; place <= Places(); ++place) {
     if (place == renamed || UpperCaseText(Names[place]) != upperName) continue;
     if (InUse[place]) InUse[renamed] = true;
-    for (std::int32_t below = place; below < Places(); ++below) {
-      Names[below] = Names[below + 1];
-      InUse[below] = InUse[below + 1];
-      Entered[below] = Entered[below + 1];
-    }
+    for (std::int32_t below = place; below < Places(); ++below) MovePlace(*this, below, below + 1);
     Names[Places()].clear();
     InUse[Places()] = Entered[Places()] = false;
+    EnteredAt[Places()] = 0;
     if (place < renamed) --renamed;
     --place;
   }
@@ -148,26 +176,47 @@ std::vector<platform::IniEntry> TFilenameHistory::EntriesToSave() const {
   std::vector<platform::IniEntry> entries;
   if (Section.empty()) return entries;
   const tPlaceNames now = NamesInFile(*this);
+  const tPlaceTimes nowTimes = TimesInFile(*this);
   tPlaceNames list = Names;
+  tPlaceTimes times = EnteredAt;
   if (now != FileNames) {
-    // Another copy wrote its list since: this run's names first, then the file's.
+    // Another copy wrote its list since: this run's names, in this run's order, and the
+    // file's, in its order, merged newest first; of equal times (none given) this run's
+    // first. Each name stands once, where it comes first.
+    struct tCandidate {
+      std::string name;
+      std::int64_t time;
+    };
+    std::vector<tCandidate> ours, theirs;
+    for (std::int32_t place = 1; place <= Places(); ++place) {
+      if (Entered[place] && !Names[place].empty()) ours.push_back({Names[place], EnteredAt[place]});
+      if (!now[place].empty()) theirs.push_back({now[place], nowTimes[place]});
+    }
+    if (ours.empty()) return entries;
     list.fill({});
+    times.fill(0);
     std::int32_t next = 1;
     std::vector<std::string> taken;
-    for (std::int32_t place = 1; place <= Places(); ++place) {
-      if (!Entered[place] || Names[place].empty()) continue;
-      list[next++] = Names[place];
-      taken.push_back(UpperCaseText(Names[place]));
-    }
-    if (taken.empty()) return entries;
-    for (std::int32_t place = 1; place <= Places() && next <= Places(); ++place) {
-      if (now[place].empty() || std::find(taken.begin(), taken.end(), UpperCaseText(now[place])) != taken.end())
-        continue;
-      list[next++] = now[place];
+    const auto isTaken = [&taken](const tCandidate& c) {
+      return std::find(taken.begin(), taken.end(), UpperCaseText(c.name)) != taken.end();
+    };
+    std::size_t o = 0, t = 0;
+    while (next <= Places() && (o < ours.size() || t < theirs.size())) {
+      if (o < ours.size() && isTaken(ours[o])) { ++o; continue; }
+      if (t < theirs.size() && isTaken(theirs[t])) { ++t; continue; }
+      const bool theirsFirst = o == ours.size() || (t < theirs.size() && theirs[t].time > ours[o].time);
+      const tCandidate& chosen = theirsFirst ? theirs[t++] : ours[o++];
+      taken.push_back(UpperCaseText(chosen.name));
+      list[next] = chosen.name;
+      times[next++] = chosen.time;
     }
   }
-  for (std::int32_t place = 1; place <= Places(); ++place)
-    if (!list[place].empty() && list[place] != now[place]) entries.push_back({Section, KeyOf(place), list[place]});
+  for (std::int32_t place = 1; place <= Places(); ++place) {
+    if (list[place].empty()) continue;
+    if (list[place] != now[place]) entries.push_back({Section, KeyOf(place), list[place]});
+    if (times[place] > 0 && times[place] != nowTimes[place])
+      entries.push_back({Section, TimeKeyOf(place), std::to_string(times[place])});
+  }
   return entries;
 }
 

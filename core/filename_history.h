@@ -23,6 +23,10 @@ struct TFilenameHistory {
   // True for a name this run entered (opened, saved under, renamed to); it moves with
   // its name.
   std::array<bool, kPlaces + 1> Entered{};
+  // When each name took its place (milliseconds since 1970, kept in the settings file as
+  // "Opened1" to "Opened9"); 0 where nobody said. Two copies of the program saving one
+  // list put the newest names first by them.
+  std::array<std::int64_t, kPlaces + 1> EnteredAt{};
   // The names the settings file held when the list was read.
   std::array<std::string, kPlaces + 1> FileNames;
   std::int32_t Count = kPlaces;
@@ -46,7 +50,8 @@ struct TFilenameHistory {
   // What saving writes, by what the file holds now: while it holds what it held when the
   // list was read, every non-empty name that differs there; once the file's list is
   // another (another copy of the program saved its own, or this one saved before), the
-  // names this run entered, newest first, followed by the file's own names. A list that
+  // names this run entered and the file's own, newest first by when each was entered (a
+  // name the file gives no time for after this run's), each name once. A list that
   // entered nothing leaves the file's list as it is, the keys of empty places stay as
   // they are, and saving twice writes nothing the second time.
   std::vector<platform::IniEntry> EntriesToSave() const;

@@ -35,6 +35,18 @@ const tOpenFileKind& FixtureFileKind() {
       [](int) {
         FixtureFile.FixtureData.Done();
         FixtureFile.FixtureOpen = false;
+      },
+      // A new fixture is saved where the user says.
+      [](int) { return UpperCaseText(FixtureFile.FixtureData.GetFileName()) == "UNTITLED.FIX"; },
+      [](int) -> platform::SaveNameQuestion {
+        return {"Save a Fixture (Hub/spindle) file", "*.FIX Fixture file (*.FIX *.fix)", "", "FIX", ""};
+      },
+      [](int, const std::string& name) {
+        tFixtureData& data = FixtureFile.FixtureData;
+        const std::string old = data.Rec.FileName;
+        if (data.SaveFixtureData(name, true, data.Rec.FileSideX)) return true;
+        data.Rec.FileName = old;
+        return false;
       }};
   return kind;
 }

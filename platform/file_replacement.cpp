@@ -1,9 +1,13 @@
 #include "platform/file_replacement.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -31,6 +35,46 @@ std::string TemporaryNameBeside(const std::string& target, int attempt) {
   const auto slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
   return folder + ".zaririz-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+}
+
+// The process number of one of our temporary names (".zaririz-<process>-<attempt>.tmp"
+// exactly), 0 for any other name.
+pid_t ProcessOfTemporaryName(std::string_view name) {
+  constexpr std::string_view kStart = ".zaririz-", kEnd = ".tmp";
+  if (!name.starts_with(kStart) || !name.ends_with(kEnd) || name.size() <= kStart.size() + kEnd.size()) return 0;
+  const std::string_view middle = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
+  const auto number = [](std::string_view digits, long long& value) {
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return !digits.empty() && digits.front() != '-' && digits.front() != '+' && error == std::errc() &&
+           end == digits.data() + digits.size();
+  };
+  const auto dash = middle.find('-');
+  long long process = 0, attempt = 0;
+  if (dash == std::string_view::npos || !number(middle.substr(0, dash), process) ||
+      !number(middle.substr(dash + 1), attempt))
+    return 0;
+  return process > 0 && process <= 0x3FFFFFFF ? static_cast<pid_t>(process) : 0;
+}
+
+// A save killed while it wrote leaves its temporary file behind, up to the size of the
+// file it was saving. Beside a new save, those of processes that no longer run are
+// removed: only regular files of this user under our own pattern, never one of a copy of
+// the program still running (nor of any process of that number); a file that cannot be
+// removed stays, unsaid.
+void RemoveLeftoversOfEndedSaves(const std::string& folder) {
+  DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!entries) return;
+  const int folderDescriptor = ::dirfd(entries);
+  while (const dirent* entry = ::readdir(entries)) {
+    const pid_t process = ProcessOfTemporaryName(entry->d_name);
+    if (process == 0 || process == ::getpid()) continue;
+    if (::kill(process, 0) == 0 || errno != ESRCH) continue;  // it runs, or may
+    struct stat status{};
+    if (::fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(status.st_mode) || status.st_uid != ::getuid()) continue;
+    ::unlinkat(folderDescriptor, entry->d_name, 0);
+  }
+  ::closedir(entries);
 }
 
 // Keeps errno across the clean-up after a failure.
@@ -75,6 +119,12 @@ FileReplacement::~FileReplacement() { Abandon(); }
 bool FileReplacement::Begin(const std::string& target) {
   Abandon();
   targetName_ = FileBehindLink(target);
+  {
+    const int error = errno;
+    const auto slash = targetName_.rfind('/');
+    RemoveLeftoversOfEndedSaves(slash == std::string::npos ? std::string() : targetName_.substr(0, slash + 1));
+    errno = error;
+  }
   for (int attempt = 0; descriptor_ < 0 && attempt < kNameAttempts; ++attempt) {
     temporaryName_ = TemporaryNameBeside(targetName_, attempt);
     descriptor_ = ::open(temporaryName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -70,12 +70,16 @@ struct tPanelEdit {
   int Row = 0, Code = -1;
   tAxis Axis = tAxis::X;
   tRecordChanges Changes;
+  bool Ended = false;  // the user ended the typing (Enter, leaving the box): a later one is a step of its own
 };
 
 // The panel's edits of one opening of a file (Serial: tGeometryUnit::Serial), latest last.
 struct tPanelEdits {
   std::uint64_t Serial = 0;
   std::vector<tPanelEdit> Edits;
+  // Edits made in all and those no longer kept (the oldest of a long session), so that
+  // an undo with none left says why.
+  int Made = 0, Forgotten = 0;
 };
 
 // A part button of the panel: its caption now and whether the rebuild placed it.

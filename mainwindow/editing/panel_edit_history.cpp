@@ -1,5 +1,7 @@
 #include "mainwindow/editing/panel_edit_history.h"
 
+#include <string>
+
 #include "geometry/compare_geometry.h"
 #include "mainwindow/state/main_window_state.h"
 
@@ -14,7 +16,7 @@ bool OpenFile(int nFile) { return nFile >= 1 && nFile <= MainWindowState.nGeoFil
 tPanelEdits& HistoryOf(int nFile) {
   tPanelEdits& history = EditPanelState.History.at(static_cast<std::size_t>(nFile));
   const std::uint64_t serial = MainWindowState.GeoFile(nFile).Serial();
-  if (history.Serial != serial) history = {serial, {}};
+  if (history.Serial != serial) history = {serial, {}, 0, 0};
   return history;
 }
 
@@ -28,15 +30,30 @@ void EndPanelEdit(int nFile, int row, int code, tAxis axis) {
   if (!OpenFile(nFile)) return;
   tRecordChanges changes = tRecordChanges::Between(EditPanelState.EditStart, MainWindowState.GeoFile(nFile).Geometry());
   if (changes.Empty()) return;
-  std::vector<tPanelEdit>& edits = HistoryOf(nFile).Edits;
-  if (!edits.empty() && edits.back().Row == row && edits.back().Code == code && edits.back().Axis == axis) {
+  tPanelEdits& history = HistoryOf(nFile);
+  std::vector<tPanelEdit>& edits = history.Edits;
+  if (!edits.empty() && !edits.back().Ended && edits.back().Row == row && edits.back().Code == code &&
+      edits.back().Axis == axis) {
     edits.back().Changes.Merge(changes);
     // An edit typed back to where it began leaves nothing to take back.
-    if (edits.back().Changes.Empty()) edits.pop_back();
+    if (edits.back().Changes.Empty()) {
+      edits.pop_back();
+      --history.Made;
+    }
     return;
   }
-  if (edits.size() >= kKeptEdits) edits.erase(edits.begin());
+  if (edits.size() >= kKeptEdits) {
+    edits.erase(edits.begin());
+    ++history.Forgotten;
+  }
   edits.push_back({row, code, axis, std::move(changes)});
+  ++history.Made;
+}
+
+void EndPanelTyping(int nFile) {
+  if (!OpenFile(nFile)) return;
+  std::vector<tPanelEdit>& edits = HistoryOf(nFile).Edits;
+  if (!edits.empty()) edits.back().Ended = true;
 }
 
 int PanelEditCount(int nFile) {
@@ -49,4 +66,22 @@ bool TakeBackLatestPanelEdit(int nFile) {
   edits.back().Changes.TakeBack(MainWindowState.GeoFile(nFile).Geometry());
   edits.pop_back();
   return true;
+}
+
+std::string NothingToUndoText(int nFile) {
+  if (!OpenFile(nFile)) return "No file is open: there is nothing to undo.";
+  const tPanelEdits& history = HistoryOf(nFile);
+  if (history.Made == 0) return "No point has been edited yet: there is nothing to undo.";
+  if (history.Forgotten > 0)
+    return "Every edit still kept has been undone (the " + std::to_string(history.Forgotten) +
+           " oldest are no longer kept): there is nothing more to undo.";
+  return "Every edit has been undone: there is nothing more to undo.";
+}
+
+tPanelEdits KeepPanelHistory(int nFile) { return OpenFile(nFile) ? HistoryOf(nFile) : tPanelEdits{}; }
+
+void GivePanelHistory(int nFile, tPanelEdits history) {
+  if (!OpenFile(nFile)) return;
+  history.Serial = MainWindowState.GeoFile(nFile).Serial();
+  EditPanelState.History.at(static_cast<std::size_t>(nFile)) = std::move(history);
 }

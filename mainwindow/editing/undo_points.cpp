@@ -72,8 +72,8 @@ void RestoreUndoPoints(int nFile, int editNumber, tMainWindowHooks& hooks) {
 void UndoEditButtonClick(tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
   if (st.nGeoFeature < 1 || st.nGeoFeature > st.nGeoFiles || PanelEditCount(st.nGeoFeature) == 0) {
-    // Before any edit there is nothing to put back: said plainly, not as a row's number.
-    platform::ShowMessage("No point has been edited yet: there is nothing to undo.");
+    // With nothing to put back, why is said plainly, not as a row's number.
+    platform::ShowMessage(NothingToUndoText(st.nGeoFeature));
     return;
   }
   TakeBackLatestPanelEdit(st.nGeoFeature);

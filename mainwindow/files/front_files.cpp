@@ -10,6 +10,7 @@
 #include "geometry/geometry_record.h"
 #include "mainwindow/compute/iteration_limits.h"
 #include "mainwindow/compute/view_control.h"
+#include "mainwindow/editing/panel_edit_history.h"
 #include "mainwindow/results/open_file_kinds.h"
 #include "mainwindow/state/program_settings.h"
 #include "mainwindow/state/screen_modes.h"
@@ -181,6 +182,14 @@ bool OfferToSaveBeforeClose(int n) { return MayClose(FrontFileKind(), n); }
 
 void SayWhenOpenTwice(const std::string& name, int number, bool rear) {
   auto& st = State();
+  // A file that ships with the program opens as a new design, which no save writes back:
+  // its copies are the user's to name.
+  std::error_code error;
+  if (!st.ProgramDir.empty() &&
+      std::filesystem::equivalent(std::filesystem::path(NativeFileName(name)).parent_path(),
+                                  std::filesystem::path(NativeFileName(st.ProgramDir)), error) &&
+      !error)
+    return;
   const auto same = [&name](const std::string& other) {
     if (other == name) return true;
     std::error_code error;
@@ -238,6 +247,7 @@ void CloseMiddleFile(int n, tMainWindowHooks& hooks) {
   struct tKeptFile {
     std::string name, copy;
     bool changed = false, oldFormat = false, newDesign = false;
+    tPanelEdits undo;  // the file's edits, which its Undo still takes back once it is reopened
   };
   std::vector<tKeptFile> kept;
   const std::string folder = MakeTempFolder();
@@ -245,7 +255,7 @@ void CloseMiddleFile(int n, tMainWindowHooks& hooks) {
   for (int k = n; copied && k < oldCount; ++k) {
     tGeometryUnit& file = st.GeoFile(k + 1);
     tKeptFile keep{file.GetFileName(), folder + "/Temp" + Number(k) + ".gem", file.Geometry().GeometryChanged,
-                   file.Geometry().OldFormatFile, file.IsNewDesign()};
+                   file.Geometry().OldFormatFile, file.IsNewDesign(), KeepPanelHistory(k + 1)};
     copied = file.SaveGeometryFile(keep.copy, true, true, false);
     kept.push_back(keep);
   }
@@ -271,6 +281,7 @@ void CloseMiddleFile(int n, tMainWindowHooks& hooks) {
     if (keep.changed) file.ForgetSavedFile();
     file.Geometry().OldFormatFile = keep.oldFormat;
     if (keep.newDesign) file.StartNewDesign();
+    GivePanelHistory(st.nGeoFiles, keep.undo);
     st.RecentFiles.Geometry.ReplaceFilename(keep.copy, keep.name);
   }
   std::error_code ignored;

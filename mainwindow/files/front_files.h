@@ -23,6 +23,7 @@ bool PrepareDemoFile(int demoNumber, tMainWindowHooks& hooks);
 
 // A file just opened as front (or rear) file `number` while another copy of it is open is
 // said once, naming the file and the numbers of both copies: each keeps its own changes.
+// A file of the program's folder (a template, a sample) is not: it opens as a new design.
 void SayWhenOpenTwice(const std::string& name, int number, bool rear);
 
 // Before Files > Close closes file n: a file with unsaved changes (or one read from the

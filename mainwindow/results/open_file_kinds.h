@@ -12,7 +12,9 @@
 
 // Geometry files ask "Do you want to SAVE the geometry file number " with their number
 // (front and rear files are numbered each on their own) and name, or the old-format
-// question; leaving, an overwrite refused still saves the work beside the file.
+// question; leaving, an overwrite refused still saves the work beside the file. A design
+// started from a shipped file, a new table set and a new or shipped path have no name of
+// their own: Yes asks for one with the kind's save dialog.
 const tOpenFileKind& FrontFileKind();
 const tOpenFileKind& RearFileKind();
 const tOpenFileKind& PathFileKind();

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <thread>
 #include <utime.h>
 
 #include "core/filename_history.h"
@@ -202,6 +203,36 @@ TEST_F(SettingsTest, SavingAListKeepsWhatAnotherCopyWroteMeanwhile) {
     EXPECT_TRUE(history.EntriesToSave().empty()) << c.what;
     EXPECT_EQ(ReadWholeFile(IniPath()), written) << c.what;
   }
+}
+
+// Two copies of the program open a car each and exit, in either order of opening and of
+// leaving: the list then names the car opened last first, whichever copy opened it.
+TEST_F(SettingsTest, TwoCopiesSavingOneListPutTheCarOpenedLastFirst) {
+  const auto opened = [](TFilenameHistory& copy, const char* car) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));  // one after the other
+    copy.AddFilename(car, true);
+  };
+  for (const bool firstOpensLast : {false, true})
+    for (const bool firstLeavesFirst : {false, true}) {
+      SCOPED_TRACE(std::string(firstOpensLast ? "the first copy opens last" : "the second copy opens last") +
+                   (firstLeavesFirst ? ", the first leaves first" : ", the second leaves first"));
+      WriteWholeFile(IniPath(), "[Geometry]\r\nFilename1=old.gem\r\n");
+      TFilenameHistory first, second;
+      first.Init("Geometry");
+      second.Init("Geometry");
+      opened(firstOpensLast ? second : first, firstOpensLast ? "y.gem" : "x.gem");
+      opened(firstOpensLast ? first : second, firstOpensLast ? "x.gem" : "y.gem");
+      for (const TFilenameHistory* leaving : firstLeavesFirst ? std::array{&first, &second} : std::array{&second, &first})
+        EXPECT_TRUE(leaving->SaveFilenames());
+      TFilenameHistory next;
+      next.Init("Geometry");
+      std::vector<std::string> names = NamesOf(next);
+      names.erase(std::find(names.begin(), names.end(), std::string()), names.end());
+      const std::vector<std::string> newestFirst =
+          firstOpensLast ? std::vector<std::string>{"x.gem", "y.gem", "old.gem"}
+                         : std::vector<std::string>{"y.gem", "x.gem", "old.gem"};
+      EXPECT_EQ(names, newestFirst);
+    }
 }
 
 TEST_F(SettingsTest, ShowInMenuSetsCaptionMarkAndVisibility) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/file_replacement.h"
@@ -92,3 +93,39 @@ TEST(FileReplacement, AStreamedCopyOfManyChunksIsWholeOrNotMadeAtAll) {
   EXPECT_FALSE(platform::KeepCopyOfFile(folder.File("missing.bin"), backup));
   EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"run.bin", "run.~bi"}));
 }
+
+// A save killed while it wrote leaves its temporary file; the next save into the folder
+// removes it once its process no longer runs, and leaves a running process's temporary
+// file (this one's, another program's of that number) and every file of the user's.
+TEST(FileReplacement, TheNextSaveRemovesTheLeftoverOfAKilledSaveAndNothingElse) {
+  TempFolder folder;
+  // A process that has ended: its number runs nothing now.
+  const pid_t ended = ::fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  const std::string dead = std::to_string(ended), running = std::to_string(::getppid());
+  const std::string leftovers[] = {".zaririz-" + dead + "-0.tmp", ".zaririz-" + dead + "-17.tmp"};
+  const std::string kept[] = {
+      ".zaririz-" + running + "-0.tmp",          // a copy of the program that still runs
+      ".zaririz-1-0.tmp",                         // a process of that number runs
+      ".zaririz-" + dead + "-0.tmp.gem",          // the user's files, whatever they look like
+      "zaririz-" + dead + "-0.tmp", ".zaririz-" + dead + "-x.tmp", ".zaririz-" + dead + ".tmp",
+      ".zaririz--" + dead + "-0.tmp", "front.gem"};
+  for (const std::string& name : leftovers) WriteWholeFile(folder.File(name), std::string(1000, 'x'));
+  for (const std::string& name : kept) WriteWholeFile(folder.File(name), "mine");
+  // A folder of the pattern's name is nobody's temporary file either.
+  std::filesystem::create_directory(folder.File(".zaririz-" + dead + "-5.tmp"));
+
+  ASSERT_TRUE(platform::ReplaceFileContents(folder.File("front.gem"), "new"));
+  std::set<std::string> expected(std::begin(kept), std::end(kept));
+  expected.insert(".zaririz-" + dead + "-5.tmp");
+  EXPECT_EQ(Entries(folder.Path()), expected);
+  EXPECT_EQ(ReadWholeFile(folder.File("front.gem")), "new");
+  for (const std::string& name : kept) {
+    if (name != "front.gem") {
+      EXPECT_EQ(ReadWholeFile(folder.File(name)), "mine") << name;
+    }
+  }
+}
+

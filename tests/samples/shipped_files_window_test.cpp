@@ -23,6 +23,7 @@
 #include "geometry/geometry_record.h"
 #include "geometry/path_data.h"
 #include "geometry/sample_files.h"
+#include "jigs/fixture_data.h"
 #include "mainwindow/compute/path_files.h"
 #include "mainwindow/files/front_files.h"
 #include "mainwindow/files/path_commands.h"
@@ -236,24 +237,31 @@ TEST_F(ShippedFilesWindowTest, TheSaveOfARearOrAPathStartedFromAShippedFileAsksF
   EXPECT_THAT(program.WrittenOver(), testing::IsEmpty());
 }
 
-// Yes at the window's close box, on a design started from Files > New and on a new table
-// set, through the desktop's own boxes: the save dialog asks where each goes; Cancel there
+// Yes at the window's close box, on a design started from Files > New, a new table set and
+// a new fixture, through the desktop's own boxes: the save dialog asks where each goes; Cancel there
 // keeps the window and everything in it, and a name saves the work there and nowhere else.
-TEST_F(ShippedFilesWindowTest, YesAtTheCloseBoxOnANewDesignOrAnUntitledTableSetAsksWhereToSaveIt) {
+TEST_F(ShippedFilesWindowTest, YesAtTheCloseBoxOnANewDesignTableSetOrFixtureAsksWhereToSaveIt) {
   const tProgramFolder program(folder.Path() / "program");
   auto window = StartWindow();
   auto& st = MainWindowState;
   st.ProgramDir = program.Dir();
   Run(*window, "NewStandardMenu");
   Run(*window, "TableDesignNewMenu");
+  Run(*window, "EditFixtureFileNew");
   ASSERT_EQ(st.nGeoFiles, 1);
+  ASSERT_TRUE(FixtureFile.FixtureOpen);
+  FixtureFile.FixtureData.Rec.Description = "my fixture";
+  FixtureFile.FixtureData.Changed = true;
   ASSERT_TRUE(TableFiles.DesignFile.IsUntitled());
   st.GeoFile(1).Geometry().Description = "my design";
   st.GeoFile(1).AcceptEdit();
   TableLayouts.UserTableTitles[2] = "my tables";
   TableFiles.DesignFile.SetModified(true);
 
-  const std::string design = folder.File("my design.gem"), tables = folder.File("my tables.tbl");
+  const std::map<std::string, std::string> names = {{"Save a 3-D Geometry file", folder.File("my design.gem")},
+                                                    {"Save a Geo Table file", folder.File("my tables.tbl")},
+                                                    {"Save a Fixture (Hub/spindle) file", folder.File("my hub.fix")}};
+  const std::string &design = names.at("Save a 3-D Geometry file"), &tables = names.at("Save a Geo Table file");
   for (const bool cancel : {true, false}) {
     SCOPED_TRACE(cancel ? "Cancel in the save dialog" : "a name given there");
     std::vector<std::string> dialogs;
@@ -268,13 +276,14 @@ TEST_F(ShippedFilesWindowTest, YesAtTheCloseBoxOnANewDesignOrAnUntitledTableSetA
         auto& files = dynamic_cast<QFileDialog&>(dialog);
         dialogs.push_back(files.windowTitle().toStdString());
         if (cancel) return dialog.reject();
-        files.selectFile(QString::fromStdString(dialogs.size() == 1 ? design : tables));
+        files.selectFile(QString::fromStdString(names.at(dialogs.back())));
         dialog.accept();
       });
       window->close();
     }
     EXPECT_THAT(program.WrittenOver(), testing::IsEmpty());
     EXPECT_FALSE(fs::exists("Untitled.tbl"));
+    EXPECT_FALSE(fs::exists("Untitled.fix"));
     if (cancel) {
       EXPECT_EQ(dialogs, std::vector<std::string>{"Save a 3-D Geometry file"});
       EXPECT_TRUE(window->isVisible());
@@ -283,10 +292,12 @@ TEST_F(ShippedFilesWindowTest, YesAtTheCloseBoxOnANewDesignOrAnUntitledTableSetA
       EXPECT_TRUE(TableFiles.DesignFile.Modified());
       EXPECT_FALSE(fs::exists(design));
     } else {
-      EXPECT_EQ(dialogs, (std::vector<std::string>{"Save a 3-D Geometry file", "Save a Geo Table file"}));
+      EXPECT_EQ(dialogs, (std::vector<std::string>{"Save a 3-D Geometry file", "Save a Geo Table file",
+                                                   "Save a Fixture (Hub/spindle) file"}));
       EXPECT_TRUE(st.ExitDone);
       EXPECT_NE(ReadWholeFile(design).find("my design"), std::string::npos);
       EXPECT_NE(ReadWholeFile(tables).find("my tables"), std::string::npos);
+      EXPECT_NE(ReadWholeFile(names.at("Save a Fixture (Hub/spindle) file")).find("my fixture"), std::string::npos);
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "mainwindow/editing/edit_row_handlers.h"
 #include "mainwindow/editing/edit_row_values.h"
 #include "mainwindow/editing/forms/edit_panel_rows.h"
+#include "mainwindow/editing/panel_edit_history.h"
 #include "mainwindow/editing/point_edit.h"
 #include "mainwindow/editing/undo_points.h"
 #include "mainwindow/state/main_window_hooks.h"
@@ -221,16 +222,20 @@ void TEditPanelWidgets::BoxFinished(int r, tAxis axis) {
   TNumberEdit* box = Box(r, axis);
   // Leaving a box the user did not type into stores nothing; a refused text the box has
   // said as it was left, and the value before the typing stays.
-  if (!MainWindowState.EditsLive || !box->isModified()) return;
-  box->setModified(false);
-  if (!box->HoldsNumber()) return;
-  const std::string text = box->TextInForce().toStdString();
-  EditPanelState.Row(r).BoxText(axis) = text;
-  VarEditExit(r, axis, hooks_);
-  Apply();
-  // A value the row makes from the typed one and the file cannot hold is said once, as
-  // the box is left.
-  if (EditPanelState.Row(r).BoxColor(axis) == tBoxColor::Red) platform::ShowMessage(EntryRefusal(text));
+  if (MainWindowState.EditsLive && box->isModified()) {
+    box->setModified(false);
+    if (box->HoldsNumber()) {
+      const std::string text = box->TextInForce().toStdString();
+      EditPanelState.Row(r).BoxText(axis) = text;
+      VarEditExit(r, axis, hooks_);
+      Apply();
+      // A value the row makes from the typed one and the file cannot hold is said once, as
+      // the box is left.
+      if (EditPanelState.Row(r).BoxColor(axis) == tBoxColor::Red) platform::ShowMessage(EntryRefusal(text));
+    }
+  }
+  // What the typing stored is one step of the undo; the next typing of the box is another.
+  EndPanelTyping(MainWindowState.nGeoFeature);
 }
 
 bool TEditPanelWidgets::eventFilter(QObject* watched, QEvent* event) {

@@ -210,7 +210,10 @@ protected:
   // Writes the settings as the exit does and starts the program anew, with the
   // settings file as `settings` says when it is given.
   void Restart(const std::optional<std::string>& settings = std::nullopt) {
+    // Leaving the car unsaved, whatever a dialog wrote into it.
+    messages->answers.assign(8, platform::Answer::No);
     window->close();
+    messages->answers.clear();
     window.reset();
     platform::ResetProgramState();
     // What the program installs at its start.

@@ -93,6 +93,46 @@ TEST_F(MainWindowTest, ATypedUpperBallJointIsStoredSolvedAndDrawnAndUndoPutsItBa
   EXPECT_TRUE(window->UnknownNames().empty());
 }
 
+// Two typings of one box, each ended with Enter, are two steps of the undo; closing the
+// file before keeps the steps of the file behind it, which moves up a place; and with
+// every step taken back the undo says so, not that nothing was edited.
+TEST_F(MainWindowTest, EachTypingEndedWithEnterIsOneUndoStepAndClosingAnotherFileKeepsThem) {
+  auto window = StartWindow();
+  for (const char* car : {"pushrod_front.gem", "double_aarm_front.gem"}) {
+    testing_support::WriteWholeFile(folder.File(car), testing_support::ReadWholeFile(TestCar(car)));
+    RunWithFile(*window, "FilesOpenMenu", folder.File(car));
+  }
+  ASSERT_EQ(MainWindowState.nGeoFiles, 2);
+  Run(*window, "FilesEdit2Menu");
+  Click(*window, "SuspensionButton");
+  QLineEdit& z = Box(*window, "Var5ZEdit");
+  const auto shownZ = [&] {
+    const TSuspensionGeometryRecord& g = MainWindowState.GeoFile(MainWindowState.nGeoFeature).Geometry();
+    return g.Points[0].Z + g.Points[5].Z;
+  };
+  const double start = shownZ();
+  TypeInto(z, "17.0");
+  TypeInto(z, "17.5");
+  EXPECT_DOUBLE_EQ(shownZ(), 17.5);
+
+  // File 1 closed: the car behind it, reopened as file 1, keeps both steps.
+  Run(*window, "FilesCloseFirstMenu");
+  ASSERT_EQ(MainWindowState.nGeoFiles, 1);
+  ASSERT_EQ(MainWindowState.GeoFile(1).GetFileName(), folder.File("double_aarm_front.gem"));
+  Run(*window, "FilesEdit1Menu");
+  Click(*window, "SuspensionButton");
+  EXPECT_DOUBLE_EQ(shownZ(), 17.5);
+  messages->log.clear();
+  Click(*window, "UndoEditButton");
+  EXPECT_DOUBLE_EQ(shownZ(), 17.0);
+  Click(*window, "UndoEditButton");
+  EXPECT_DOUBLE_EQ(shownZ(), start);
+  EXPECT_TRUE(messages->Messages().empty());
+  Click(*window, "UndoEditButton");
+  EXPECT_DOUBLE_EQ(shownZ(), start);
+  EXPECT_EQ(messages->Messages(), std::vector<std::string>{"Every edit has been undone: there is nothing more to undo."});
+}
+
 TEST_F(MainWindowTest, ComputeEditGeometryOpensTheEditPanelOnTheOpenCar) {
   auto window = StartWindow();
   RunWithFile(*window, "FilesOpenMenu", TestCar("macpherson_front.gem"));

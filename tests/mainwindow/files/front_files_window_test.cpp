@@ -323,7 +323,9 @@ TEST_F(MainWindowTest, SaveCurrentCarEntersTheRecentListUnmarked) {
 TEST_F(MainWindowTest, TheSameFileOpenedTwiceIsSaidOnceAndTheStaleCopyAsksBeforeItsSaveReplacesTheFile) {
   using testing_support::ReadWholeFile;
   auto window = StartWindow();
-  const std::string car = folder.File("car.gem");
+  // A folder of the user's, not the program's own.
+  std::filesystem::create_directories(folder.Path() / "cars");
+  const std::string car = (folder.Path() / "cars" / "car.gem").string();
   testing_support::WriteWholeFile(car, ReadWholeFile(TestCar("double_aarm_front.gem")));
   RunWithFile(*window, "FilesOpenMenu", car);
   EXPECT_TRUE(messages->Texts().empty());

@@ -247,8 +247,8 @@ struct tAnswers {
   Answer Save, Leave;
 };
 
-// Answers the program's questions as the answers say (Yes to replacing an old file, each
-// other question its safe answer) and hears everything said, while it lives.
+// Answers the program's questions as the answers say (Yes to replacing an old file, even
+// one written since it was read, each other question its safe answer) and hears everything said, while it lives.
 class tAnsweringUser : public platform::MessageHandler {
 public:
   struct tAsked {
@@ -266,7 +266,9 @@ public:
       const Answer answer = ForFile ? ForFile(text) : answers_.Save;
       return answer == Answer::Cancel && buttons != Buttons::YesNoCancel ? Answer::No : answer;
     }
-    if (text.find("already exists") != std::string::npos) return Answer::Yes;
+    // Replace the old file, also one written since it was read (the test puts files back).
+    if (text.find("already exists") != std::string::npos || text.find("has been written since") != std::string::npos)
+      return Answer::Yes;
     return safe;
   }
 

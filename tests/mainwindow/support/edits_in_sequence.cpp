@@ -309,10 +309,11 @@ std::vector<std::string> EditsInSequenceTest::ProgramSnapshot() {
   EXPECT_TRUE(WriteProgramSettings());
   for (std::string& line : LinesOf(ReadWholeFile(SettingsFile()))) {
     // Where a form stood on the screen is remembered whatever its answer, in its state
-    // string (the window's own, a form's or one a group of forms shares).
+    // string (the window's own, a form's or one a group of forms shares), and so is when
+    // a recent file was opened.
     const std::string key = line.substr(0, line.find('='));
     if (key == "MainParms" || std::ranges::find(kFormStateKeys, key) != kFormStateKeys.end() ||
-        line.find("=State=") != std::string::npos)
+        line.find("=State=") != std::string::npos || key.starts_with("Opened"))
       continue;
     snapshot.push_back(std::move(line));
   }
