@@ -66,7 +66,9 @@ void tGeometryUnit::Show3dsuspension(const tShow3dRequest& request, const std::a
   Trace("O_GEOMTY  tGeometryUnit.Show3dsuspension");
   for (int i = 1; i <= 7; ++i) record_->View3D_Values[i] = viewValues[static_cast<std::size_t>(i - 1)];
   if (record_->LoadStats != kSolvedModel) {
-    platform::ShowMessage("O_Geomty  Show3dsuspension has LoadStats<99");
+    // A paint draws what there is: a model not solved yet is left out, said to the trace.
+    if (platform::PaintInProgress()) Trace("O_Geomty  Show3dsuspension has LoadStats<99");
+    else platform::ShowMessage("O_Geomty  Show3dsuspension has LoadStats<99");
     return;
   }
   if (GetShow3dHook())

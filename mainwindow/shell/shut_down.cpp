@@ -1,5 +1,7 @@
 #include "mainwindow/shell/shut_down.h"
 
+#include <cstdint>
+
 #include "core/open_file_kind.h"
 #include "core/question_help.h"
 #include "mainwindow/files/recent_files.h"
@@ -9,11 +11,21 @@
 
 namespace {
 
-// The program goes on: painting and edits come back; the screen-mode and edit numbers
-// stay 0 until the next command lays the window out.
-bool Stay() {
+// What the way out set aside while it asked: the screen the window still shows.
+struct tScreenInUse {
+  std::int32_t Form, Edit, JigMode, SubMode;
+};
+
+// The program goes on as it stood: painting and edits come back, and the screen-mode and
+// edit numbers are those of the screen the window still shows (a Cancel leaves the user
+// where the way out was taken).
+bool Stay(const tScreenInUse& screen) {
   auto& st = MainWindowState;
   st.EditsLive = st.PermitAutoPaint = st.AllowAutoPaint = true;
+  st.CurrentForm = screen.Form;
+  st.EditNumber = screen.Edit;
+  st.EditJigMode = screen.JigMode;
+  st.EditSubMode = screen.SubMode;
   return false;
 }
 
@@ -21,6 +33,7 @@ bool Stay() {
 
 bool ShutDownProgram(bool ask, tMainWindowHooks& hooks) {
   auto& st = MainWindowState;
+  const tScreenInUse screen{st.CurrentForm, st.EditNumber, st.EditJigMode, st.EditSubMode};
   st.EditsLive = false;
   st.CurrentForm = 0;
   st.EditNumber = st.EditJigMode = st.EditSubMode = 0;
@@ -32,12 +45,12 @@ bool ShutDownProgram(bool ask, tMainWindowHooks& hooks) {
   for (const tOpenFileKind* kind : OpenFileKinds()) {
     if (kind->CountsAsOpen && kind->Count() > 0) somethingOpen = true;
     for (int n = kind->Count(); n >= 1; --n)
-      if (OfferToSave(*kind, n, tSaveOffer::Leaving) == tOfferAnswer::Stay) return Stay();
+      if (OfferToSave(*kind, n, tSaveOffer::Leaving) == tOfferAnswer::Stay) return Stay(screen);
   }
 
   if (ask && somethingOpen &&
       platform::AskWithHelp("Leave Tarvix3?", kLeaveProgramHelp, platform::Answer::No) != platform::Answer::Yes)
-    return Stay();
+    return Stay(screen);
 
   st.OKtoPlot = false;
   if (st.Compute.CurrentCompute == 0) st.AllowAutoUpdate = false;

@@ -484,6 +484,7 @@ TEST_F(LeavingTest, EnterEscOrClosingTheSaveQuestionAtAnyWayOutKeepsEveryFileOfE
         SCOPED_TRACE(Shown(way) + ", the question ended by " + end.Name);
         TMainForm& shown = WindowWithEveryKind();
         const std::vector<tOpenFile> before = OpenFiles();
+        const int screen = MainWindowState.CurrentForm;
         std::vector<std::string> questions;
         {
           // The program's own boxes, each shown and ended as the user ends it; any
@@ -518,6 +519,10 @@ TEST_F(LeavingTest, EnterEscOrClosingTheSaveQuestionAtAnyWayOutKeepsEveryFileOfE
         EXPECT_TRUE(shown.isVisible());
         EXPECT_FALSE(MainWindowState.ExitDone);
         EXPECT_FALSE(fs::exists(SettingsFile()));
+        // Staying leaves the user on the screen the way out was taken from.
+        if (LeavesTheProgram(way)) {
+          EXPECT_EQ(MainWindowState.CurrentForm, screen);
+        }
         for (const std::string& question : questions) {
           EXPECT_TRUE(tAnsweringUser::IsSaveQuestion(question)) << question;
           for (const tOpenFile& file : before)
