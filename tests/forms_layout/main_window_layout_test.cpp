@@ -98,6 +98,22 @@ std::size_t Screen(const TMainForm& window) {
   return screen;
 }
 
+// The walk leaves a car it changed without saving it, as a user who answers No: a save
+// question is answered No (its safe answer, Cancel, would keep the car open and the walk
+// from the screens a close leads to); every other question as the test's script answers it.
+class tLeavesWithoutSaving : public platform::MessageHandler {
+public:
+  explicit tLeavesWithoutSaving(platform::MessageHandler& inner) : inner_(inner) {}
+  void Show(platform::MessageKind kind, const std::string& text) override { inner_.Show(kind, text); }
+  platform::Answer Ask(const std::string& text, platform::Buttons buttons, platform::Answer safe) override {
+    const platform::Answer answer = inner_.Ask(text, buttons, safe);
+    return text.starts_with("Do you want to SAVE") ? platform::Answer::No : answer;
+  }
+
+private:
+  platform::MessageHandler& inner_;
+};
+
 class MainWindowLayoutTest : public ProgramWindowTest, public ::testing::WithParamInterface<std::size_t> {
 protected:
   // Opens the walk's car in the window as a user opens it; false when a file was refused.
@@ -181,6 +197,8 @@ TEST_P(MainWindowLayoutTest, EveryScreenModeAndEveryPanelAMenuItemShowsHasItsTex
   std::vector<const char*> menuItems = MenuBarItems();
   if (car.Backwards) std::ranges::reverse(menuItems);
   int items = 0;
+  tLeavesWithoutSaving leaving(*messages);
+  platform::ScopedMessageRoute route(leaving);
   for (const char* item : menuItems) {
     QAction* action = window->Command(item);
     if (!action || !action->isVisible() || !action->isEnabled() || !window->HasCommand(item) || dialogItems.count(item))
@@ -206,6 +224,7 @@ TEST_P(MainWindowLayoutTest, EveryScreenModeAndEveryPanelAMenuItemShowsHasItsTex
   // The screen modes the window lays out are reached through the menus: the start (the
   // welcome or the start screen), the blank screen and the screens of the car.
   for (const int mode : car.Modes) EXPECT_TRUE(modes_.count(mode)) << "screen mode " << mode;
+
   EXPECT_TRUE(modes_.count(1) || modes_.count(2));
   for (const auto& [fault, where] : faults_) ADD_FAILURE() << fault << " (" << where << ")";
 }
