@@ -42,14 +42,15 @@ namespace {
 // Items of the opener registry open a dialog, closed here unanswered (the dialog walk
 // judges them): the first car's walk picks them all, as one may show a panel of the window
 // instead (the fixture's items, with the fixture's old method); the others leave them out.
-// And the screen modes the car's walk reaches.
+// And the screen modes the car's walk reaches (the blank screen stands only while a file
+// opens from a start screen; a way out taken back leaves the screen it was taken from).
 struct tWalkCar {
   std::string Front;
   std::string Rear{};
   std::string Map{};
   bool Backwards = false;
   bool Dialogs = false;
-  std::set<int> Modes{0, 4, 5, 6, 7, 9, 10};
+  std::set<int> Modes{4, 5, 6, 7, 9, 10};
 };
 
 // The double A-arm with its push rod shows the front assemble panel, the jig panel of the
@@ -57,7 +58,7 @@ struct tWalkCar {
 // and the compute screen's rear and map rows; the axle alone the rear assemble panel.
 const std::vector<tWalkCar>& WalkCars() {
   static const std::vector<tWalkCar> cars{
-      {TestCarPath("pushrod_front.gem"), {}, {}, true, true, {0, 4, 5, 6, 7, 8, 9, 10}},
+      {TestCarPath("pushrod_front.gem"), {}, {}, true, true, {4, 5, 6, 7, 8, 9, 10}},
       {TestCarPath("macpherson_front.gem"), TestCarPath("four_link_panhard_rear.gem"), SamplePath("DemoRoadCourse.MAP")},
       {TestCarPath("four_link_panhard_rear.gem"), {}, {}, true},
   };
