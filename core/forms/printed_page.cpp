@@ -185,6 +185,14 @@ bool ChoosePrinter(QPrinter& printer, QWidget* parent, const tPrintJob& job) {
   dialog.setObjectName("PrintDialog1");
   if (job.pages > 0) dialog.setMinMax(1, job.pages);
   if (platform::ShowModal(dialog) != QDialog::Accepted) return false;
+  if (printer.outputFormat() == QPrinter::PdfFormat && QFileInfo(printer.outputFileName()).isRelative()) {
+    // The printer chosen was gone from the print system when the dialog set it, and the
+    // toolkit put a file named after the job in the current folder in its place, which
+    // nobody chose: no page is printed, and none is taken for printed.
+    platform::ShowMessage("The printer chosen did not take the page: the print system no longer has it.",
+                          platform::MessageKind::Error);
+    return false;
+  }
   KeepPrinterChoice(printer);
   if (job.pages > 0 && printer.printRange() == QPrinter::PageRange && printer.fromPage() > job.pages) {
     SayNoPageWanted(printer, job.pages);
@@ -194,6 +202,13 @@ bool ChoosePrinter(QPrinter& printer, QWidget* parent, const tPrintJob& job) {
 }
 
 bool BeginPrinting(QPrinter& printer, QPainter& painter) {
+  if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+    // A printer the print system no longer has leaves a document without a place to go:
+    // it would be painted into nothing and taken for printed.
+    platform::ShowMessage(PrinterName(printer) + " could not begin the page: the print system has no such printer.",
+                          platform::MessageKind::Error);
+    return false;
+  }
   if (PrintsToQueue(printer)) {
     // The page is painted into a document of its own, which the print system is handed at
     // the end, so that its answer can be heard. The paper and margins stay the queue's.

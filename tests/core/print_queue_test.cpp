@@ -213,4 +213,21 @@ TEST_F(PrintQueue, EveryPrintDialogOpensOnTheSessionsChoiceAndFirstOnTheQueuesDe
   EXPECT_TRUE(messages->log.empty());
 }
 
+TEST_F(PrintQueue, AServiceStoppedBeforeTheDialogSetsTheQueuePrintsNowhereAndSaysSo) {
+  platform::ScopedScriptedMessages messages;
+  cups->AddQueue("Other");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPrinterName("Other");  // the dialog then sets another
+  // With no print service the job is not taken, and the toolkit's stand-in for a queue it
+  // cannot find (a file named after the job in the current folder) is not printed either.
+  EXPECT_FALSE(PrintLines(printer, {"a line"}, [&](QPrinter& p) {
+    cups->Stop();
+    p.setOutputFormat(QPrinter::NativeFormat);
+    p.setPrinterName(kQueue);
+  }));
+  ASSERT_EQ(messages->log.size(), 1u);
+  EXPECT_NE(messages->log[0].text.find("did not take the page"), std::string::npos) << messages->log[0].text;
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "CoilDemo.gem \u2014 Table 2.pdf"));
+}
+
 }  // namespace

@@ -284,8 +284,8 @@ public:
     stack_.pop_back();
     for (std::size_t k = from; k < messages_.log.size(); ++k)
       (messages_.log[k].isQuestion ? pressed.Asked : pressed.Said).push_back(messages_.log[k].text);
-    if (Refusing) {
-      // Nothing printed, and the refusal said once.
+    if (Trouble != tQueueTrouble::None) {
+      // Nothing printed, and the refusal said once a print.
       pressed.Files.clear();
       EXPECT_EQ(std::ranges::count_if(pressed.Said,
                                       [](const std::string& said) {
@@ -293,7 +293,7 @@ public:
                                       }),
                 static_cast<long>(pressed.Queued.size()))
           << command << " said " << ::testing::PrintToString(pressed.Said);
-      EXPECT_EQ(pressed.Said.size(), pressed.Queued.size()) << command;
+      EXPECT_EQ(pressed.Said.size(), pressed.Queued.size()) << command << " said " << ::testing::PrintToString(pressed.Said);
       for (const auto& [arrived, file] : pressed.Queued) EXPECT_FALSE(std::filesystem::exists(arrived)) << command;
       ++Commands;
       return pressed;
@@ -329,9 +329,11 @@ public:
         // A queue of its own for each print, so that no job's pages replace another's.
         const std::string queue = "Walk" + std::to_string(++queues_);
         top.Queued.push_back({cups_->AddQueue(queue), file});
-        if (Refusing) cups_->Reject(queue);
         printer->setOutputFormat(QPrinter::NativeFormat);
         printer->setPrinterName(QString::fromStdString(queue));
+        // The queue refuses the job, or is gone before the page is printed.
+        if (Trouble == tQueueTrouble::Rejecting) cups_->Reject(queue);
+        if (Trouble == tQueueTrouble::Removed) cups_->Remove(queue);
       } else {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(QString::fromStdString(file));
@@ -361,8 +363,13 @@ public:
     int pressed = 0;
     for (QObject* control : PrintControls(form)) {
       if (!form.isVisible()) break;
-      Run(owner + " " + NameOf(*control), &form, [control] { Press(*control); });
+      const tPressed printed = Run(owner + " " + NameOf(*control), &form, [control] { Press(*control); });
       ++pressed;
+      if (printed.Queued.empty() || Trouble != tQueueTrouble::None || !form.isVisible()) continue;
+      // The same print to a queue that does not take it says so once.
+      Trouble = tQueueTrouble::Rejecting;
+      Run(owner + " " + NameOf(*control) + " (the queue refusing)", &form, [control] { Press(*control); });
+      Trouble = tQueueTrouble::None;
     }
     return pressed;
   }
@@ -374,8 +381,10 @@ public:
   // Sends every print to a queue of this print system from now on, when there is one.
   void UseQueues(tPrintScheduler* cups) { cups_ = cups; }
   bool UsesQueues() const { return cups_ != nullptr; }
-  // Each queue refuses its print (the queue does not accept jobs).
-  bool Refusing = false;
+  // What befalls each print's queue: nothing, it does not accept jobs, or it is removed
+  // while the dialog is open.
+  enum class tQueueTrouble { None, Rejecting, Removed };
+  tQueueTrouble Trouble = tQueueTrouble::None;
 
 private:
   std::filesystem::path folder_;
@@ -512,16 +521,22 @@ TEST_F(PrintedPages, EveryPrintOfTheMenusPrintsReadablePagesOrSaysWhyNot) {
   EXPECT_GT(printed, 15);
   EXPECT_EQ(graphicWithGraphs, 1);
   if (walk.UsesQueues()) {
-    // A queue that does not take the job: each print says so once and prints nothing.
-    walk.Refusing = true;
-    for (const std::string& item : queuedItems) {
+    const auto again = [&](const std::string& item, const std::string& how) {
       tEitherAnswer answers;
-      walk.Run(item + " (the queue refusing)", window.get(), [&] {
+      return walk.Run(item + how, window.get(), [&] {
         platform::ScopedMessageRoute route(answers);
         window->Command(item.c_str())->trigger();
       });
+    };
+    // A queue that does not take the job, and one removed while the dialog is open: each
+    // print says so once and prints nothing.
+    using tTrouble = tPrintWalk::tQueueTrouble;
+    for (const auto& [trouble, how] : {std::pair{tTrouble::Rejecting, " (the queue refusing)"},
+                                       std::pair{tTrouble::Removed, " (the queue removed)"}}) {
+      walk.Trouble = trouble;
+      for (const std::string& item : queuedItems) again(item, how);
     }
-    walk.Refusing = false;
+    walk.Trouble = tTrouble::None;
   }
   EXPECT_GE(graphPrints, 3);
   EXPECT_EQ(tablePrints, 4) << "two items, each by both routes";
@@ -688,9 +703,9 @@ TEST_F(PrintedPages, EveryPrintOfTheAnalysisWindowPrintsReadablePagesOrSaysWhyNo
         ++pressed;
         const tPressed printed = walk.Run(item, &zep, [&action] { action.trigger(); });
         if (!printed.Queued.empty()) {
-          walk.Refusing = true;
+          walk.Trouble = tPrintWalk::tQueueTrouble::Rejecting;
           walk.Run(item + " (the queue refusing)", &zep, [&action] { action.trigger(); });
-          walk.Refusing = false;
+          walk.Trouble = tPrintWalk::tQueueTrouble::None;
         }
       },
       [&walk](QDialog& form) { walk.Shown(form); });
