@@ -147,6 +147,9 @@ void TSaveMatb::FormResize() {
   NameFileEdit->resize(w - 222, NameFileEdit->height());
   NameFileDescripEdit->resize(w - 222, NameFileDescripEdit->height());
   tsNameGrid->resize(w - 158, h - 359);
+  // The time column stands right of the grid, so it moves with the width as the grid grows.
+  for (const char* name : {"StartTimeLabel", "StartTimeEdit", "FinishTimeLabel", "FinishTimeEdit", "MaximumTimeLabel"})
+    if (auto* control = findChild<QWidget*>(name)) control->move(w - 142, control->y());
   ProgressBar1->setGeometry(ProgressBar1->x(), h - 56, w - 31, ProgressBar1->height());
 }
 

@@ -1,11 +1,12 @@
 // The solid rear-axle report of the four-link test car: a rigid Panhard rod keeps its
 // length, a symmetric axle does not steer and its two halves agree, equal tires have no
-// stagger and unequal ones their radius, what cannot be computed reads -99, the scale
+// stagger and unequal ones their radius, what cannot be computed reads N/A, the scale
 // steps, and each view drawn without a word.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/file_path.h"
 #include "core/formatting.h"
 #include "platform/recording_canvas.h"
 #include "tables/reports/report_reading.h"
@@ -85,7 +86,9 @@ TEST_F(RearaxleReport, EveryViewIsDrawnWithoutAWord) {
     platform::RecordingCanvas canvas(700, 400);
     DrawRearaxleView(car.g(), drawing, view, 100, unit, canvas, 700, 400);
     EXPECT_GT(canvas.CallsOf("LineTo").size(), 10u) << static_cast<int>(view);
-    EXPECT_THAT(canvas.Texts(), ::testing::Contains(car.g().Suspension_File_Name));
+    // The file is named with its folders where they fit, else by its own name.
+    const std::string& name = car.g().Suspension_File_Name;
+    EXPECT_THAT(canvas.Texts(), ::testing::Contains(::testing::AnyOf(name, FileNamePart(name))));
   }
   EXPECT_TRUE(car.script->Messages().empty());
 }
