@@ -16,7 +16,7 @@
 namespace {
 
 // X, Y and Z in fields of ten, one blank apart.
-std::string PointText(const t3Dpoint& p) { return RealToText10(p.X) + " " + RealToText10(p.Y) + " " + RealToText10(p.Z); }
+std::string PointText(const t3Dpoint& p) { return ResultText10(p.X) + " " + ResultText10(p.Y) + " " + ResultText10(p.Z); }
 
 double FlatDistance(const tFlatPoint& a, const tFlatPoint& b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
@@ -96,13 +96,13 @@ void tAarmAnalysis::PerformAnalysis() {
   L1 = GeoMath::PointDistance(F, B);
   L2 = GeoMath::PointDistance(R, B);
   L3 = GeoMath::PointDistance(F, R);
-  Texts.ForewardLength = "Forward arm  " + RealToText10(L1);
-  Texts.RearwardLength = "Rearward arm " + RealToText10(L2);
-  Texts.CrossLength = "Cross-axis   " + RealToText10(L3);
+  Texts.ForewardLength = "Forward arm  " + ResultText10(L1);
+  Texts.RearwardLength = "Rearward arm " + ResultText10(L2);
+  Texts.CrossLength = "Cross-axis   " + ResultText10(L3);
 
   tAarmTriangle triangle;
   if (!ComputePerpendicular(L1, L2, L3, triangle)) return;
-  Texts.PerpLength = "Perpendicular" + RealToText10(triangle.Perpendicular);
+  Texts.PerpLength = "Perpendicular" + ResultText10(triangle.Perpendicular);
 
   tFlatArm flat;
   flat.Drawn = true;
@@ -124,9 +124,9 @@ void tAarmAnalysis::PerformAnalysis() {
     flat.ForwardLinkEnd = Between(flat.FA, flat.BJ, RatioOrMark(forwardLink, flat.CheckForward, 0.0));
     flat.RearwardLinkEnd = Between(flat.RA, flat.BJ, RatioOrMark(rearwardLink, flat.CheckRearward, 0.0));
   }
-  Texts.CheckForeward = RealToText10(flat.CheckForward);
-  Texts.CheckRearward = RealToText10(flat.CheckRearward);
-  Texts.CheckCross = RealToText10(flat.CheckCross);
+  Texts.CheckForeward = ResultText10(flat.CheckForward);
+  Texts.CheckRearward = ResultText10(flat.CheckRearward);
+  Texts.CheckCross = ResultText10(flat.CheckCross);
   Flat = flat;
 }
 
@@ -172,7 +172,7 @@ private:
   platform::LabelPlaces labels_;
 };
 
-std::string Trimmed(double value) { return RealToTrimmedText10(value); }
+std::string Trimmed(double value) { return ResultTrimmedText10(value); }
 
 tFlatPoint Middle(const tFlatPoint& a, const tFlatPoint& b) { return {(a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0}; }
 
@@ -188,8 +188,8 @@ void DrawAarmGraphic(const tFlatArm& arm, double trackLoaded, const std::string&
   if (!arm.Drawn) return;
   const tAarmTriangle& t = arm.Triangle;
   canvas.brush = {platform::colors::White};
-  canvas.TextOut(2, h + 2, "Offset is " + RealToText10(t.Offset));
-  canvas.TextOut(2, 2 * h + 4, "Propor is " + RealToText10(t.P));
+  canvas.TextOut(2, h + 2, "Offset is " + ResultText10(t.Offset));
+  canvas.TextOut(2, 2 * h + 4, "Propor is " + ResultText10(t.P));
 
   // The arm fills the width by the track, and its axis the height.
   double s = W / (trackLoaded * 0.625);

@@ -61,24 +61,24 @@ void AntiSide(const TSuspensionGeometryRecord& file, bool right, tAntiRows::tSid
   if (c && !known && tSolvedPosition(file).Computed())
     lines.push_back("SVSA Instant Center is N/A: the arm lines are parallel in the side view.");
   else
-    lines.push_back("SVSA Instant Center is " + R10(in.Xi, known) + "  " + R10(in.Zi, known));
-  lines.push_back("     The Anti factor (SVSA height/SVSA length) is " + R10(a.f, known) + " incline ratio" +
-                  R10(percent, known) + "%");
-  lines.push_back("     The No Overturn pct for outboard forces is   " + R10(a.NO, known) + " % based on CG");
-  lines.push_back("     The Anti percentage for outboard forces is   " + R10(a.AP, known) + " % based on Wbase");
-  rows.ForeAft += R10(in.Xi, known);
-  rows.Height += R10(in.Zi, known);
-  rows.Factor += R10(a.f, known);
-  rows.Value += R10(a.NO, known);
-  lines.push_back("     The outboard incline passes under the CG at  " + R10(a.UnderCg, known) + " height");
-  lines.push_back("Inboard forces depend on a tire radius of " + R10(in.r));
+    lines.push_back("SVSA Instant Center is " + ResultText10(in.Xi, known) + "  " + ResultText10(in.Zi, known));
+  lines.push_back("     The Anti factor (SVSA height/SVSA length) is " + ResultText10(a.f, known) + " incline ratio" +
+                  ResultText10(percent, known) + "%");
+  lines.push_back("     The No Overturn pct for outboard forces is   " + ResultText10(a.NO, known) + " % based on CG");
+  lines.push_back("     The Anti percentage for outboard forces is   " + ResultText10(a.AP, known) + " % based on Wbase");
+  rows.ForeAft += ResultText10(in.Xi, known);
+  rows.Height += ResultText10(in.Zi, known);
+  rows.Factor += ResultText10(a.f, known);
+  rows.Value += ResultText10(a.NO, known);
+  lines.push_back("     The outboard incline passes under the CG at  " + ResultText10(a.UnderCg, known) + " height");
+  lines.push_back("Inboard forces depend on a tire radius of " + ResultText10(in.r));
   const double inboardPercent = IsNoValue(a.fi) ? kNoReportValue : a.fi * 100.0;
-  lines.push_back("     The Anti factor (SVSA height/SVSA length) is " + R10(a.fi, known) + " incline ratio" +
-                  R10(inboardPercent, known) + "%");
-  rows.InboardFactor += R10(a.fi, known);
-  rows.InboardValue += R10(a.vi, known);
-  lines.push_back("     The No Overturn pct inboard (CG hght/CG_X)   " + R10(a.NOi, known) + " % based on CG");
-  lines.push_back("     The Anti percentage inboard (CG hght/Wbase)  " + R10(a.APi, known) + " % based on Wheelbase");
+  lines.push_back("     The Anti factor (SVSA height/SVSA length) is " + ResultText10(a.fi, known) + " incline ratio" +
+                  ResultText10(inboardPercent, known) + "%");
+  rows.InboardFactor += ResultText10(a.fi, known);
+  rows.InboardValue += ResultText10(a.vi, known);
+  lines.push_back("     The No Overturn pct inboard (CG hght/CG_X)   " + ResultText10(a.NOi, known) + " % based on CG");
+  lines.push_back("     The Anti percentage inboard (CG hght/Wbase)  " + ResultText10(a.APi, known) + " % based on Wheelbase");
   lines.push_back("");
 }
 
@@ -115,10 +115,10 @@ std::vector<std::string> AntiAnalysis(std::span<const TSuspensionGeometryRecord>
     const double staticHeight = file.Points[kGravity].Z;
     const double Zcg = file.CurrentPoints[kGravity].Z, Xcg = file.CurrentPoints[kGravity].X;
     const double application = std::fabs(Xcg) <= 0.01 ? 0.0 : Zcg / Xcg;
-    lines.push_back("The static CG height is " + R10(staticHeight) + " and the dynamic CG height is " + R10(Zcg));
-    lines.push_back("The longitudinal reference is " + R10(Xcg));
-    lines.push_back("The force application factor is " + R10(application));
-    lines.push_back("The Wheelbase is " + R10(file.Wheelbase));
+    lines.push_back("The static CG height is " + ResultText10(staticHeight) + " and the dynamic CG height is " + ResultText10(Zcg));
+    lines.push_back("The longitudinal reference is " + ResultText10(Xcg));
+    lines.push_back("The force application factor is " + ResultText10(application));
+    lines.push_back("The Wheelbase is " + ResultText10(file.Wheelbase));
     lines.push_back("");
     AntiSide(file, true, rows.Right, lines);
     AntiSide(file, false, rows.Left, lines);

@@ -50,7 +50,7 @@ tBirdcagePosition DynamicPosition(const TSuspensionGeometryRecord& g, bool right
   return BirdcagePosition(centre->X, centre->Z, p.H.X, p.H.Z, track, right);
 }
 
-std::string Cell(double value) { return R10(value); }
+std::string Cell(double value) { return ResultText10(value); }
 
 void DrawSide(const TSuspensionGeometryRecord& g, const tBirdcagePosition& staticPosition,
               const tBirdcagePosition& dynamicPosition, const tBirdcageResults& results, bool right,
@@ -71,7 +71,7 @@ void DrawSide(const TSuspensionGeometryRecord& g, const tBirdcagePosition& stati
   canvas.pen = {platform::colors::Black, 1, platform::PenStyle::Solid};
   canvas.font.color = platform::colors::Black;
   canvas.TextOut(2, 2, right ? "Right side" : "Left side");
-  canvas.TextOut(2, LH + 4, "Static  " + RealToTrimmedText10(staticPosition.DriveAngle) + " degrees");
+  canvas.TextOut(2, LH + 4, "Static  " + ResultTrimmedText10(staticPosition.DriveAngle) + " degrees");
   links(Links(g, right, false), staticPosition);
   const platform::Color red = ColorOfNumber(4);
   canvas.pen.color = canvas.font.color = red;
@@ -132,14 +132,14 @@ tBirdcageTexts BirdcageTexts(const tBirdcageResults& r) {
   for (std::size_t i = 0; i < 4; ++i) {
     const tBirdcagePosition& p = *rows[i];
     const bool shown = i % 2 == 0 || r.DynamicClosed;  // the dynamic rows need the axle closed
-    const auto cell = [shown](double v) { return R10(v, shown && !IsNoValue(v)); };
+    const auto cell = [shown](double v) { return ResultText10(v, shown && !IsNoValue(v)); };
     t.Cells[i] = {cell(p.DriveAngle), cell(p.SteerPerRide), cell(p.SteerPerRoll),
                   cell(p.SwingArm),   cell(p.IndexPerRide), cell(p.IndexPerRoll)};
   }
   t.RollStaSteer = Cell(r.RollSteerStatic);
   t.RollStaSteerDeg = Cell(r.RollSteerStaticAngle) + " degrees";
-  t.RollDynSteer = R10(r.RollSteerDynamic, r.DynamicClosed);
-  t.RollDynSteerDeg = R10(r.RollSteerDynamicAngle, r.DynamicClosed) + " degrees";
+  t.RollDynSteer = ResultText10(r.RollSteerDynamic, r.DynamicClosed);
+  t.RollDynSteerDeg = ResultText10(r.RollSteerDynamicAngle, r.DynamicClosed) + " degrees";
   return t;
 }
 

@@ -37,9 +37,9 @@ bool Turns(double derivative) { return !IsNoValue(derivative) && std::fabs(deriv
 
 void WriteIncline(double height, double length, double underCg, std::vector<std::string>& lines) {
   const double ratio = height / length;
-  lines.push_back("           elevation / distance =" + R10(ratio) + "  " + R10(std::atan(ratio) * kDegrees) +
+  lines.push_back("           elevation / distance =" + ResultText10(ratio) + "  " + ResultText10(std::atan(ratio) * kDegrees) +
                   " degrees.");
-  lines.push_back("           Height under CG is    " + R10(underCg));
+  lines.push_back("           Height under CG is    " + ResultText10(underCg));
   lines.push_back("");
 }
 
@@ -51,12 +51,12 @@ std::optional<std::array<double, 2>> FrontView(const TSuspensionGeometryRecord& 
   const double dScrub = closed ? Derivative(two, side.Scrub) : kNoReportValue;
   if (closed && !Turns(dCamber)) return std::nullopt;
   const double L = closed ? 1.0 / std::tan(dCamber / kDegrees) : kNoReportValue;
-  lines.push_back("Calculated derivative Ride Camber" + R10(dCamber, closed));
-  lines.push_back("           length of IC arm is   " + R10(L, closed) + " vs. " +
-                  R10(two.Latest(side.IcLength), closed));
+  lines.push_back("Calculated derivative Ride Camber" + ResultText10(dCamber, closed));
+  lines.push_back("           length of IC arm is   " + ResultText10(L, closed) + " vs. " +
+                  ResultText10(two.Latest(side.IcLength), closed));
   const double H = !closed || IsNoValue(dScrub) ? kNoReportValue : -dScrub * L;
-  lines.push_back("Calculated derivative Ride Scrub " + R10(dScrub, closed));
-  lines.push_back("           height of Ins.Cen is  " + R10(H, closed));
+  lines.push_back("Calculated derivative Ride Scrub " + ResultText10(dScrub, closed));
+  lines.push_back("           height of Ins.Cen is  " + ResultText10(H, closed));
   std::optional<std::array<double, 2>> centre;
   if (closed && !IsNoValue(H) && std::fabs(L) > 0.001) {
     // A scrub derivative above 1 in magnitude puts the centre nowhere in the wheel's plane.
@@ -69,8 +69,8 @@ std::optional<std::array<double, 2>> FrontView(const TSuspensionGeometryRecord& 
     WriteIncline(H, L, across * H / L, lines);
   }
   lines.push_back("           ----  comparisons  ---");
-  lines.push_back("           Jacking CG height     " + R10(FindModelValue(file, "Jack-CG", side.Entry).First, closed));
-  lines.push_back("           Force-Based Roll Cntr " + R10(FindModelValue(file, "F.A.P.", side.Entry).First, closed));
+  lines.push_back("           Jacking CG height     " + ResultText10(FindModelValue(file, "Jack-CG", side.Entry).First, closed));
+  lines.push_back("           Force-Based Roll Cntr " + ResultText10(FindModelValue(file, "F.A.P.", side.Entry).First, closed));
   lines.push_back("");
   return centre;
 }
@@ -81,19 +81,19 @@ void SideView(const TSuspensionGeometryRecord& file, const tTwoPositions& two, c
   const double dHubX = closed ? Derivative(two, side.HubForeAft) : kNoReportValue;
   if (closed && !Turns(dCaster)) return;
   const double Ls = closed ? 1.0 / std::tan(dCaster / kDegrees) : kNoReportValue;
-  lines.push_back("Calculated derivative Ride Caster" + R10(dCaster, closed));
-  lines.push_back("           length of SVSA arm is " + R10(Ls, closed));
+  lines.push_back("Calculated derivative Ride Caster" + ResultText10(dCaster, closed));
+  lines.push_back("           length of SVSA arm is " + ResultText10(Ls, closed));
   const double Hs = !closed || IsNoValue(dHubX) ? kNoReportValue : side.TireDiameter * 0.5 - dHubX * Ls;
-  lines.push_back("Calculated derivative Ride Hub-X " + R10(dHubX, closed));
-  lines.push_back("           height of SVSA is     " + R10(Hs, closed));
+  lines.push_back("Calculated derivative Ride Hub-X " + ResultText10(dHubX, closed));
+  lines.push_back("           height of SVSA is     " + ResultText10(Hs, closed));
   if (closed && !IsNoValue(Hs) && std::fabs(Ls) > 0.001) {
     const double cgX = SolvedPoint(file, 199).X;
     WriteIncline(Hs, Ls, (side.Contact.X - cgX) * Hs / Ls, lines);
   }
   lines.push_back("           ----  comparisons  ---");
-  lines.push_back("           Force-Based Pitch Cntr" + R10(FindModelValue(file, "FAP-SV", side.Entry).First, closed));
+  lines.push_back("           Force-Based Pitch Cntr" + ResultText10(FindModelValue(file, "FAP-SV", side.Entry).First, closed));
   lines.push_back("");
-  lines.push_back("Calculated derivative Hub center " + R10(FindModelValue(file, "HubZ", side.Entry).Second, closed) +
+  lines.push_back("Calculated derivative Hub center " + ResultText10(FindModelValue(file, "HubZ", side.Entry).Second, closed) +
                   "  for comparison with SAE definitions");
 }
 
@@ -137,11 +137,11 @@ void DerivativeFile(int n, const TSuspensionGeometryRecord& file, std::vector<st
                                      (*leftCentre)[0], (*leftCentre)[1], true, "VudEredE Calculated Roll Center", y,
                                      z)) {
         lines.push_back("");
-        lines.push_back("Calculated Roll Center is at     " + R10(y) + " and " + R10(z));
+        lines.push_back("Calculated Roll Center is at     " + ResultText10(y) + " and " + ResultText10(z));
       }
       const tModelValue kinematic = FindModelValue(file, "Roll Cen", 1);
       lines.push_back("");
-      lines.push_back("Kinematic Roll Center is at      " + R10(kinematic.First) + " and " + R10(kinematic.Second));
+      lines.push_back("Kinematic Roll Center is at      " + ResultText10(kinematic.First) + " and " + ResultText10(kinematic.Second));
     }
   }
   lines.push_back("");

@@ -165,7 +165,7 @@ void tDraglinkAnalysis::SetXDistance(double distance) {
   tDragSide& s = Shown();
   XDistance = GeoMath::PointToLineDistance(s.P, s.Q, s.X, Foot);
   if (XDistance <= 0.001) {
-    platform::ShowMessage("Distance XtoPQ is " + RealToText10(XDistance));
+    platform::ShowMessage("Distance XtoPQ is " + ResultText10(XDistance));
     return;
   }
   s.X = Plus(Foot, Minus(s.X, Foot), distance / XDistance);
@@ -196,7 +196,7 @@ void tDraglinkAnalysis::SolveAttachRotatePart(const t3Dpoint& A1, const t3Dpoint
   }
   const double c = std::sqrt(G);
   const auto reach = [a](double k) { return std::sqrt(k * k + a * a); };
-  Texts.Limit = "Limits   " + RealToText10(reach(h - rho)) + " to " + RealToText10(reach(h + rho)) + " " + RealToText10(L);
+  Texts.Limit = "Limits   " + ResultText10(reach(h - rho)) + " to " + ResultText10(reach(h + rho)) + " " + ResultText10(L);
   const t3Dpoint M = Plus(C, Minus(Tshifted, F), -D / h);
   const t3Dpoint n = UpwardNormal(A1, A2, Tshifted);
   Texts.Solve1 = PointText("Answer 1 ", Plus(M, n, c));
@@ -277,8 +277,8 @@ bool tDraglinkAnalysis::AttemptDraglinkSolve() {
   PitmanLength = GeoMath::PointToLineDistance(left.P, left.Q, end, foot);
   Travel = Distance(end, left.Y);
   PitmanAngle = AngleOfDegrees(PitmanLength, Travel);
-  Texts.PitmanArm = "Pitman Arm lng" + RealToText10(PitmanLength) + " " + RealToText10(Travel) + " " +
-                    RealToText10(PitmanAngle);
+  Texts.PitmanArm = "Pitman Arm lng" + ResultText10(PitmanLength) + " " + ResultText10(Travel) + " " +
+                    ResultText10(PitmanAngle);
   Solved = true;
   return true;
 }

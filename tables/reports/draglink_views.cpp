@@ -78,7 +78,7 @@ void DrawSteeringDial(platform::Canvas& canvas, int cx, int cy, int r, double an
   std::vector<platform::CanvasPoint> ring;
   for (int k = 0; k <= 24; ++k) ring.push_back(at(15.0 * k, r));
   canvas.Polyline(ring);
-  const std::string text = RealToTrimmedText10(angle);
+  const std::string text = ResultTrimmedText10(angle);
   canvas.TextOut(cx - canvas.TextWidth(text) / 2, cy - 2 - canvas.TextHeight(text), text);
   const platform::CanvasPoint pointer = at(angle, r);
   canvas.MoveTo(cx, cy);

@@ -237,19 +237,19 @@ void DrawFiveLink(const tFiveLinkAnalysis& analysis, tDrawingUnit& unit, platfor
     row(1, description);
     canvas.font.color = platform::colors::Black;
   }
-  row(2, RealToText10(r.Kingpin) + " Kingpin angle");
-  row(3, RealToText10(r.Scrub) + " Scrub Radius");
-  row(4, RealToText10(r.Caster) + " Caster angle");
-  row(5, RealToText10(r.Trail) + " Caster Trail");
+  row(2, ResultText10(r.Kingpin) + " Kingpin angle");
+  row(3, ResultText10(r.Scrub) + " Scrub Radius");
+  row(4, ResultText10(r.Caster) + " Caster angle");
+  row(5, ResultText10(r.Trail) + " Caster Trail");
   if (!analysis.Strut()) return;
   if (r.HaveIC) {
-    row(7, VectorToText10(r.IC) + " Instant Center");
-    row(8, VectorToText10(t3Dpoint{c.Contact.X, 0.0, r.CentrelineHeight, 0}) + " Under Centerline");
+    row(7, ResultVectorText10(r.IC) + " Instant Center");
+    row(8, ResultVectorText10(t3Dpoint{c.Contact.X, 0.0, r.CentrelineHeight, 0}) + " Under Centerline");
   }
-  row(10, VectorToText10(r.Lower.Joint) + " LowerIC");
-  row(11, VectorToText10(r.LowerProjected) + " B project");
-  row(12, VectorToText10(r.LowerInner) + " Lower Inner");
-  row(14, VectorToText10(r.U) + " Upper BJ***");
-  row(15, VectorToText10(r.N) + " E project");
-  row(16, VectorToText10(c.Contact) + " Contact");
+  row(10, ResultVectorText10(r.Lower.Joint) + " LowerIC");
+  row(11, ResultVectorText10(r.LowerProjected) + " B project");
+  row(12, ResultVectorText10(r.LowerInner) + " Lower Inner");
+  row(14, ResultVectorText10(r.U) + " Upper BJ***");
+  row(15, ResultVectorText10(r.N) + " E project");
+  row(16, ResultVectorText10(c.Contact) + " Contact");
 }

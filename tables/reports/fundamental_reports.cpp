@@ -75,12 +75,12 @@ void WriteSide(const tSideValues& s, std::vector<std::string>& lines) {
     lines.push_back("The arms do not cross at this position: there is no instant center.");
     return;
   }
-  lines.push_back("The Instant Center is at " + R10(s.Yi, c) + " horizontal and " + R10(s.Zi, c) + " vertical.");
-  lines.push_back("The distance from the IC to the contact point is " + R10(s.D, c));
+  lines.push_back("The Instant Center is at " + ResultText10(s.Yi, c) + " horizontal and " + ResultText10(s.Zi, c) + " vertical.");
+  lines.push_back("The distance from the IC to the contact point is " + ResultText10(s.D, c));
   lines.push_back("");
-  lines.push_back("The instantaneous Ride camber is " + R10(s.RideCamber, c));
-  lines.push_back("                  Roll camber is " + R10(s.RollCamber, c));
-  lines.push_back("                  Ride scrub is  " + R10(s.RideScrub, c));
+  lines.push_back("The instantaneous Ride camber is " + ResultText10(s.RideCamber, c));
+  lines.push_back("                  Roll camber is " + ResultText10(s.RollCamber, c));
+  lines.push_back("                  Ride scrub is  " + ResultText10(s.RideScrub, c));
 }
 
 // The instant centre the calculated derivatives of camber and scrub give. A derivative
@@ -102,18 +102,18 @@ void CalculatedCentre(const TSuspensionGeometryRecord& file, bool right, tSideVa
   if (reaches) s.Calculated = std::array{Y, H};
   // Each figure says where it comes from; a side without an instant centre has nothing to
   // hold the solver's figures against.
-  const auto versus = [&s](double centreValue) { return s.Crossed ? " vs. " + R10(centreValue) : std::string(); };
+  const auto versus = [&s](double centreValue) { return s.Crossed ? " vs. " + ResultText10(centreValue) : std::string(); };
   lines.push_back(s.Crossed
-                      ? "The solver's derivatives over its ride step of " + RealToTrimmedText10(RideStep()) +
+                      ? "The solver's derivatives over its ride step of " + ResultTrimmedText10(RideStep()) +
                             ", vs. the instant center's values above:"
-                      : "The solver's derivatives over its ride step of " + RealToTrimmedText10(RideStep()) + ":");
-  lines.push_back("Calculated derivative Ride Camber" + R10(Cd) + versus(s.RideCamber));
-  lines.push_back("           length of IC arm is   " + R10(L) + versus(s.D));
-  lines.push_back("Calculated derivative Ride Scrub " + R10(Sd) + versus(s.RideScrub));
+                      : "The solver's derivatives over its ride step of " + ResultTrimmedText10(RideStep()) + ":");
+  lines.push_back("Calculated derivative Ride Camber" + ResultText10(Cd) + versus(s.RideCamber));
+  lines.push_back("           length of IC arm is   " + ResultText10(L) + versus(s.D));
+  lines.push_back("Calculated derivative Ride Scrub " + ResultText10(Sd) + versus(s.RideScrub));
   lines.push_back(std::string(right ? "           height of Ins.Cen is  " : "           height of Tns.Cen is  ") +
-                  R10(H) + versus(s.Zi));
-  lines.push_back("           Instant Center is at  " + R10(Y) + " and " + R10(H));
-  if (s.Crossed && (R10(Cd) != R10(s.RideCamber) || R10(Sd) != R10(s.RideScrub)))
+                  ResultText10(H) + versus(s.Zi));
+  lines.push_back("           Instant Center is at  " + ResultText10(Y) + " and " + ResultText10(H));
+  if (s.Crossed && (ResultText10(Cd) != ResultText10(s.RideCamber) || ResultText10(Sd) != ResultText10(s.RideScrub)))
     lines.push_back("           (they differ as the instant center moves over the solver's ride step)");
 }
 
@@ -147,7 +147,7 @@ struct tComparisonRows {
                                       {&RollCamberLeft, left.RollCamber, left.Closed},
                                       {&ScrubLeft, left.RideScrub, left.Closed},
                                       {&NetScrub, net, both}})
-      *row += R10(value, closed);
+      *row += ResultText10(value, closed);
   }
   void Write(std::vector<std::string>& lines) const {
     lines.push_back("");
@@ -186,7 +186,7 @@ void FundamentalFile(int n, const TSuspensionGeometryRecord& file, tComparisonRo
   // The net scrub needs both sides.
   const double net = SumOrMark(right.RideScrub, left.RideScrub);
   lines.push_back("");
-  lines.push_back("The instantaneous Net scrub is   " + R10(net, right.Closed && left.Closed));
+  lines.push_back("The instantaneous Net scrub is   " + ResultText10(net, right.Closed && left.Closed));
   rows.AddValues(right, left, net);
   if (right.Calculated && left.Calculated) {
     const auto& [yr, zr] = *right.Calculated;
@@ -195,12 +195,12 @@ void FundamentalFile(int n, const TSuspensionGeometryRecord& file, tComparisonRo
     if (GeoMath::IntersectTwoLines(file.RightContactPoint.Y, 0.0, yr, zr, file.LeftContactPoint.Y, 0.0, yl, zl, true,
                                    "VudEredE Calculated Roll Center", y, z)) {
       lines.push_back("");
-      lines.push_back("Calculated Roll Center is at     " + R10(y) + " and " + R10(z));
+      lines.push_back("Calculated Roll Center is at     " + ResultText10(y) + " and " + ResultText10(z));
       // Built from the derivatives, it is where the instant centres move over the ride
       // step; the roll centre the window shows is the instant centres' own, said beside it.
       const std::optional<t3Dpoint> centre = tSolvedPosition(file).RollCentre();
       lines.push_back("           from the solver's derivatives, vs. the instant centers' roll center " +
-                      (centre ? R10(centre->Y) + " and " + R10(centre->Z) : std::string("       N/A")));
+                      (centre ? ResultText10(centre->Y) + " and " + ResultText10(centre->Z) : std::string("       N/A")));
     }
   }
   lines.push_back("");
@@ -242,7 +242,7 @@ tCalculatorTexts UpdateCalculator(double rideCamber, double rideScrub) {
   if (!(std::fabs(rideCamber) > 0.001)) return {};
   const double length = 1.0 / std::tan(rideCamber / kDegrees);
   const double height = -rideScrub * length;
-  tCalculatorTexts texts{R10(length), R10(height), ""};
-  if (std::fabs(length) > 0.001) texts.Degrees = R10(std::atan(height / length) * kDegrees) + " deg";
+  tCalculatorTexts texts{ResultText10(length), ResultText10(height), ""};
+  if (std::fabs(length) > 0.001) texts.Degrees = ResultText10(std::atan(height / length) * kDegrees) + " deg";
   return texts;
 }

@@ -16,8 +16,8 @@ bool ClosestPointsOfLinks(const t3Dpoint& a1, const t3Dpoint& a2, const t3Dpoint
   // joint. A line of no length has a closest point and is left to the routine.
   if (uu > 1e-12 && ww > 1e-12 && cx * cx + cy * cy + cz * cz <= 1e-12 * uu * ww) {
     platform::ShowMessage(platform::Lines({std::string(caller) + "  The link lines are parallel: they have no virtual ball joint.",
-                                           "Line 1" + VectorToText10(a1) + VectorToText10(a2),
-                                           "Line 2" + VectorToText10(b1) + VectorToText10(b2)}));
+                                           "Line 1" + ResultVectorText10(a1) + ResultVectorText10(a2),
+                                           "Line 2" + ResultVectorText10(b1) + ResultVectorText10(b2)}));
     return false;
   }
   GeoMath::MinimumDistanceBetweenLines(a1, a2, b1, b2, P, Q);

@@ -122,8 +122,8 @@ tOriginRow tOriginReport::RowOf(const t3Dpoint& point, bool withMissing) const {
   for (tAxis axis : {kX, kY, kZ}) {
     const bool available = !withMissing || axis == shown[0] || axis == shown[1];
     const auto k = static_cast<std::size_t>(axis);
-    row.Values[k] = available ? RealToText10(Coordinate(point, axis)) : kNotAvail;
-    row.Values[k + 3] = available ? RealToText10(Coordinate(point, axis) + Coordinate(Origin, axis)) : kNotAvail;
+    row.Values[k] = available ? ResultText10(Coordinate(point, axis)) : kNotAvail;
+    row.Values[k + 3] = available ? ResultText10(Coordinate(point, axis) + Coordinate(Origin, axis)) : kNotAvail;
   }
   return row;
 }
@@ -137,7 +137,7 @@ void tOriginReport::MeasurePickedPoints(tPickPixel start, tPickPixel finish, int
   StartRow = RowOf(Start, true);
   FinishRow = RowOf(Finish, true);
   if (!Inside(start, W, H) || !Inside(finish, W, H)) return;
-  Distance = RealToText10(std::sqrt(PlaneDistanceSquared(Start, Finish, view_)));
+  Distance = ResultText10(std::sqrt(PlaneDistanceSquared(Start, Finish, view_)));
   FindClosestPoint();
 }
 

@@ -23,10 +23,10 @@ enum : int {
 enum : int { kChassisA = 0, kChassisT = 4, kChassisPanhard = 19 };
 enum : int { kAxleE = 0, kAxleS = 1, kAxleN = 2, kAxleH = 3, kAxlePanhard = 6, kAxleMiddle = 9 };
 
-std::string R10s(double a, double b, bool closed = true) { return R10(a, closed) + R10(b, closed); }
+std::string R10s(double a, double b, bool closed = true) { return ResultText10(a, closed) + ResultText10(b, closed); }
 // A point of the solved axle: N/A in each field when the axle did not close.
-std::string V10(const t3Dpoint& p, bool closed) { return R10(p.X, closed) + R10(p.Y, closed) + R10(p.Z, closed); }
-std::string V15(const t3Dpoint& p, bool closed) { return R15(p.X, closed) + R15(p.Y, closed) + R15(p.Z, closed); }
+std::string V10(const t3Dpoint& p, bool closed) { return ResultText10(p.X, closed) + ResultText10(p.Y, closed) + ResultText10(p.Z, closed); }
+std::string V15(const t3Dpoint& p, bool closed) { return ResultText15(p.X, closed) + ResultText15(p.Y, closed) + ResultText15(p.Z, closed); }
 
 const t3Dpart* PartOf(const TSuspensionGeometryRecord& g, tPartSlot tKinematicModel::*slot) {
   return g.Model ? (g.Model.get()->*slot).get() : nullptr;
@@ -49,10 +49,10 @@ void SideBlock(const TSuspensionGeometryRecord& g, bool right, bool d, std::vect
   const auto design = [&](int n) { return TrueDesignPoint(g, n + twin); };
   const auto current = [&](int n) { return SolvedPoint(g, n + twin); };
   lines.push_back(right ? "Right side suspension link angles:" : "Left side suspension link angles:");
-  lines.push_back("  Upper link static " + RealToText10(LinkAngle(design(kT), design(kS))) + " dynamic" +
-                  R10(d ? LinkAngle(current(kT), current(kS)) : kNoReportValue, d));
-  lines.push_back("  Lower link static " + RealToText10(LinkAngle(design(kA), design(kE))) + " dynamic" +
-                  R10(d ? LinkAngle(current(kA), current(kE)) : kNoReportValue, d));
+  lines.push_back("  Upper link static " + ResultText10(LinkAngle(design(kT), design(kS))) + " dynamic" +
+                  ResultText10(d ? LinkAngle(current(kT), current(kS)) : kNoReportValue, d));
+  lines.push_back("  Lower link static " + ResultText10(LinkAngle(design(kA), design(kE))) + " dynamic" +
+                  ResultText10(d ? LinkAngle(current(kA), current(kE)) : kNoReportValue, d));
 
   // The static instant centre: where the links meet in the side view.
   const t3Dpoint T = design(kT), S = design(kS), A = design(kA), E = design(kE);
@@ -63,8 +63,8 @@ void SideBlock(const TSuspensionGeometryRecord& g, bool right, bool d, std::vect
 
   const auto index = [](const t3Dpoint& H, const t3Dpoint& N) { return AngleOfDegrees(H.Z - N.Z, H.X - N.X); };
   lines.push_back("  Index/Caster angle based on HubCenter and Contact point:");
-  lines.push_back("  Index angle static" + RealToText10(index(design(kH), design(kN))) + " dynamic" +
-                  R10(d ? index(current(kH), current(kN)) : kNoReportValue, d) + " degrees");
+  lines.push_back("  Index angle static" + ResultText10(index(design(kH), design(kN))) + " dynamic" +
+                  ResultText10(d ? index(current(kH), current(kN)) : kNoReportValue, d) + " degrees");
 
   const bool inboard = right ? g.Inboard_Drive_Right : g.Inboard_Drive_Left;
   drawing.Inboard[k] = inboard;
@@ -73,8 +73,8 @@ void SideBlock(const TSuspensionGeometryRecord& g, bool right, bool d, std::vect
   const tGeoPoint& contact = right ? g.RightContactPoint : g.LeftContactPoint;
   const t3Dpoint dynamicReference = inboard ? current(kH) : t3Dpoint{contact.X, contact.Y, contact.Z, 0};
   const bool centreKnown = d && !IsNoValue(dynamicCentre.X);
-  lines.push_back("  Drive angle static" + RealToText10(DriveAngle(drawing.HaveStaticIC[k], ic, staticReference)) +
-                  " dynamic" + R10(DriveAngle(centreKnown, dynamicCentre, dynamicReference), d) + " degrees" + " " +
+  lines.push_back("  Drive angle static" + ResultText10(DriveAngle(drawing.HaveStaticIC[k], ic, staticReference)) +
+                  " dynamic" + ResultText10(DriveAngle(centreKnown, dynamicCentre, dynamicReference), d) + " degrees" + " " +
                   (inboard ? "Inboard" : "Outboard"));
   lines.push_back("");
 }
@@ -113,15 +113,15 @@ std::vector<std::string> ProduceRearaxleReport(const TSuspensionGeometryRecord& 
   rod(TrueDesignPoint(g, kPanhardChassis), TrueDesignPoint(g, kPanhardAxle), length, incline, angle);
   rod(PartPointOrMark(chassisR, kChassisPanhard), PartPointOrMark(axleR, kAxlePanhard), dynLength, dynIncline,
       dynAngle);
-  lines.push_back("Panhard rod length " + R10(dynLength, d));
-  lines.push_back("Static Rod Incline " + ResultText10(incline) + "%  " + RealToText10(angle) + " degrees");
-  lines.push_back("Rod Inclination    " + R10(dynIncline, d) + "%  " + R10(dynAngle, d) + " degrees");
+  lines.push_back("Panhard rod length " + ResultText10(dynLength, d));
+  lines.push_back("Static Rod Incline " + ResultText10(incline) + "%  " + ResultText10(angle) + " degrees");
+  lines.push_back("Rod Inclination    " + ResultText10(dynIncline, d) + "%  " + ResultText10(dynAngle, d) + " degrees");
   lines.push_back("");
 
   // The axle's steer: the turn of the line between the hub centres.
   const t3Dpoint Hr = SolvedPoint(g, kH), Hl = SolvedPoint(g, kH + kLeft);
   const double steer = -AngleOfDegrees(Hr.Y - Hl.Y, Hr.X - Hl.X);
-  lines.push_back("Axle steer angle   " + R10(steer, d) + " degrees" +
+  lines.push_back("Axle steer angle   " + ResultText10(steer, d) + " degrees" +
                   (!d ? "" : steer > 0.0005 ? " left" : steer < -0.0005 ? " right" : ""));
   lines.push_back("");
 
@@ -129,9 +129,9 @@ std::vector<std::string> ProduceRearaxleReport(const TSuspensionGeometryRecord& 
     const t3Dpoint I = TrueDesignPoint(g, kDriveChassis), J = TrueDesignPoint(g, kDriveAxle);
     const t3Dpoint Id = SolvedPoint(g, kDriveChassis), Jd = SolvedPoint(g, kDriveAxle);
     lines.push_back("Driveshaft:       X-axis    Y-axis    Z-axis");
-    lines.push_back("Static Chassis" + VectorToText10(I));
-    lines.push_back("Static Axle   " + VectorToText10(J));
-    lines.push_back("Dynamic Car   " + VectorToText10(Id));
+    lines.push_back("Static Chassis" + ResultVectorText10(I));
+    lines.push_back("Static Axle   " + ResultVectorText10(J));
+    lines.push_back("Dynamic Car   " + ResultVectorText10(Id));
     lines.push_back("Dynamic Axle  " + V10(Jd, d));
     lines.push_back("                       Length     Angle");
     const auto shaftAngle = [](const t3Dpoint& i, const t3Dpoint& j) { return -AngleOfDegrees(j.X - i.X, j.Z - i.Z); };
@@ -157,12 +157,12 @@ std::vector<std::string> ProduceRearaxleReport(const TSuspensionGeometryRecord& 
     // The axle's sideways shift from its design place, which the lateral rod allows.
     const double designMiddleY = (TrueDesignPoint(g, kH).Y + TrueDesignPoint(g, kH + kLeft).Y) / 2.0;
     const double rodDelta = IsNoValue(middleR.Y) ? kNoReportValue : middleR.Y - designMiddleY;
-    lines.push_back("Vertical Instant Center is at " + RealToText10(vic.X) + " fore-aft.");
-    lines.push_back("                       and at " + RealToText10(vic.Y) + " width.");
-    lines.push_back("dSteer per lateral shift is " + RealToText10(dSteer) + " degrees.");
-    lines.push_back("LateralRodDelta is " + RealToText10(rodDelta));
+    lines.push_back("Vertical Instant Center is at " + ResultText10(vic.X) + " fore-aft.");
+    lines.push_back("                       and at " + ResultText10(vic.Y) + " width.");
+    lines.push_back("dSteer per lateral shift is " + ResultText10(dSteer) + " degrees.");
+    lines.push_back("LateralRodDelta is " + ResultText10(rodDelta));
     lines.push_back("Steer shift is " +
-                    RealToText10(IsNoValue(dSteer) || IsNoValue(rodDelta) ? kNoReportValue : dSteer * rodDelta));
+                    ResultText10(IsNoValue(dSteer) || IsNoValue(rodDelta) ? kNoReportValue : dSteer * rodDelta));
   }
   lines.push_back("");
 
@@ -170,34 +170,34 @@ std::vector<std::string> ProduceRearaxleReport(const TSuspensionGeometryRecord& 
   const double Dr = g.Tire_Diameter_Loaded, Dl = g.Tire_Diameter_Unload;
   const double dD = Dr - Dl, track = (g.Track_Loaded + g.Track_Unload) / 2.0;
   if (std::fabs(dD) <= 0.001) {
-    lines.push_back("There is no stagger: both tire diameters are" + RealToText10(Dr));
+    lines.push_back("There is no stagger: both tire diameters are" + ResultText10(Dr));
   } else {
-    lines.push_back("Stagger is" + RealToText10(dD) + " based on tire diameters" + RealToText10(Dr) + " right and" +
-                    RealToText10(Dl) + " left");
+    lines.push_back("Stagger is" + ResultText10(dD) + " based on tire diameters" + ResultText10(Dr) + " right and" +
+                    ResultText10(Dl) + " left");
     const double radius = track * Dr / dD - g.Track_Loaded / 2.0;
     const double sine = RatioOrMark(dD, 2.0 * track, 0.0);
     const double camber = IsNoValue(sine) || std::fabs(sine) > 1.0 ? kNoReportValue
                                                                      : std::asin(sine) * 180.0 / std::numbers::pi;
     if (g.Metric_Units) {
-      lines.push_back("Radius is " + RealToText10(radius) + " mm or" + RealToText10(radius * 0.001) + " meters");
-      lines.push_back("   based on a track of" + RealToText10(track) + " mm");
+      lines.push_back("Radius is " + ResultText10(radius) + " mm or" + ResultText10(radius * 0.001) + " meters");
+      lines.push_back("   based on a track of" + ResultText10(track) + " mm");
     } else {
-      lines.push_back("Radius is " + RealToText10(radius) + " in or" + RealToText10(radius / 12.0) + " feet");
-      lines.push_back("   based on a track of" + RealToText10(track) + " inches");
+      lines.push_back("Radius is " + ResultText10(radius) + " in or" + ResultText10(radius / 12.0) + " feet");
+      lines.push_back("   based on a track of" + ResultText10(track) + " inches");
     }
-    lines.push_back("Standard camber is" + RealToText10(camber) + " degrees");
+    lines.push_back("Standard camber is" + ResultText10(camber) + " degrees");
   }
 
   lines.push_back("");
   lines.push_back("Verify Rear-axle alignment:");
   lines.push_back("Right side Hub center" + V15(Hr, d));
-  lines.push_back("Right H  pRearaxleL  " + V15(rightByLeft, d) + R15(GeoMath::PointDistance(rightByLeft, Hr), d));
+  lines.push_back("Right H  pRearaxleL  " + V15(rightByLeft, d) + ResultText15(GeoMath::PointDistance(rightByLeft, Hr), d));
   lines.push_back(" ");
   lines.push_back("Left side Hub center " + V15(Hl, d));
-  lines.push_back("Left  H  pRearaxleR  " + V15(leftByRight, d) + R15(GeoMath::PointDistance(leftByRight, Hl), d));
+  lines.push_back("Left  H  pRearaxleR  " + V15(leftByRight, d) + ResultText15(GeoMath::PointDistance(leftByRight, Hl), d));
   lines.push_back(" ");
   lines.push_back("MidPoint  pRearaxleR " + V15(middleR, d));
-  lines.push_back("MidPoint  pRearaxleL " + V15(middleL, d) + R15(GeoMath::PointDistance(middleR, middleL), d));
+  lines.push_back("MidPoint  pRearaxleL " + V15(middleL, d) + ResultText15(GeoMath::PointDistance(middleR, middleL), d));
   return lines;
 }
 

@@ -73,9 +73,14 @@ bool CornerClosedIn(const std::vector<double>& vector, bool right);
 std::string NotClosedLine(const std::vector<double>& vector, bool right);
 
 // A value of a corner in the report's fields: "N/A" in the same width when the corner
-// did not close.
-inline std::string R10(double value, bool closed) { return closed ? R10(value) : ResultText10(kNoReportValue); }
-inline std::string R15(double value, bool closed) { return closed ? R15(value) : ResultText(kNoReportValue, 15, 6); }
+// did not close or the value was not computed. Every figure a report shows passes through
+// the no-value-aware texts of core/formatting.h, so that the mark never reads as a length.
+inline std::string ResultText10(double value, bool closed) { return ResultText10(closed ? value : kNoReportValue); }
+inline std::string ResultText15(double value, bool closed) { return ResultText15(closed ? value : kNoReportValue); }
+// X, Y and Z of a point in 15-character fields, each not computed as N/A.
+inline std::string ResultVectorText15(const t3Dpoint& p) {
+  return ResultText15(p.X) + ResultText15(p.Y) + ResultText15(p.Z);
+}
 
 // "File number 2  name": the first line of a file's block in every report.
 std::string FileNumberLine(int n, const TSuspensionGeometryRecord& file);

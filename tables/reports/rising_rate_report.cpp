@@ -50,16 +50,16 @@ void ReportMotionRatio(const tTwoPositions& two, const tRatioMember& member, boo
   const auto percent = [&](double of, double value) { return known ? Percent(value, of) : kNoReportValue; };
   lines.push_back("");
   lines.push_back(std::string("Rising Rate analysis of ") + member.Label);
-  lines.push_back("Motion ratio at " + R1 + " is    " + R15(M1, closed) + "  " + R15(square(M1), closed) + " squared");
-  lines.push_back("Motion ratio at " + R2 + " is    " + R15(M2, closed) + "  " + R15(square(M2), closed) + " squared");
-  lines.push_back("Change in Motion ratio is      " + R15(change, closed) + "  " + R15(squaredChange, closed) +
+  lines.push_back("Motion ratio at " + R1 + " is    " + ResultText15(M1, closed) + "  " + ResultText15(square(M1), closed) + " squared");
+  lines.push_back("Motion ratio at " + R2 + " is    " + ResultText15(M2, closed) + "  " + ResultText15(square(M2), closed) + " squared");
+  lines.push_back("Change in Motion ratio is      " + ResultText15(change, closed) + "  " + ResultText15(squaredChange, closed) +
                   " squared");
-  lines.push_back("Percentage change                " + R10(percent(M1, change), closed) + "%      " +
-                  R10(percent(M1 * M1, squaredChange), closed) + "%");
-  lines.push_back("Change in Ratio per inch/mm    " + R15(made(change / dRide), closed) + "  " +
-                  R15(made(squaredChange / dRide), closed) + " squared");
-  lines.push_back("Percentage change per inch/mm    " + R10(percent(M1, change / dRide), closed) + "%      " +
-                  R10(percent(M1 * M1, squaredChange / dRide), closed) + "%");
+  lines.push_back("Percentage change                " + ResultText10(percent(M1, change), closed) + "%      " +
+                  ResultText10(percent(M1 * M1, squaredChange), closed) + "%");
+  lines.push_back("Change in Ratio per inch/mm    " + ResultText15(made(change / dRide), closed) + "  " +
+                  ResultText15(made(squaredChange / dRide), closed) + " squared");
+  lines.push_back("Percentage change per inch/mm    " + ResultText10(percent(M1, change / dRide), closed) + "%      " +
+                  ResultText10(percent(M1 * M1, squaredChange / dRide), closed) + "%");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ double FrontDistance(double x, tFrontPoint a, tFrontPoint b) {
   return GeoMath::Distance3D(x, a.Y, a.Z, x, b.Y, b.Z);
 }
 
-std::string Pair15(tFrontPoint p) { return R15(p.Y) + R15(p.Z); }
+std::string Pair15(tFrontPoint p) { return ResultText15(p.Y) + ResultText15(p.Z); }
 
 // The right side's and the whole car's figures over the step. What the right corner
 // gives shows N/A when it did not close at either position, and so do the roll centre and
@@ -57,9 +57,9 @@ void RollCentreSections(const TSuspensionGeometryRecord& file, const tTwoPositio
   const auto p = [&](int v) { return two.Before(v); };
   const double delta = p(kRide) - k(kRide);
   const std::string Lk = RideLabel(k(kRide)), Lp = RideLabel(p(kRide));
-  const auto R15r = [&](double v) { return R15(v, r); };
-  const auto R10r = [&](double v) { return R10(v, r); };
-  const auto R15c = [&](double v) { return R15(v, car); };
+  const auto R15r = [&](double v) { return ResultText15(v, r); };
+  const auto R10r = [&](double v) { return ResultText10(v, r); };
+  const auto R15c = [&](double v) { return ResultText15(v, car); };
   const auto pair15r = [&](tFrontPoint q) { return R15r(q.Y) + R15r(q.Z); };
   const double RCk = k(kRollCentreHeight), RCp = p(kRollCentreHeight);
   const double MAk = k(kMomentArm), MAp = p(kMomentArm);
@@ -88,19 +88,19 @@ void RollCentreSections(const TSuspensionGeometryRecord& file, const tTwoPositio
   lines.insert(lines.end(), {"Force Application Point Right", "Force Applic R  " + Lk + is + R15r(Fk),
                              "Last FAP V FOR R" + Lp + is + R15r(Plus(Fk, delta)), "Prev FAP Right  " + Lp + is + R15r(Fp),
                              "Change in FAP R height is      " + R15r(Minus(Fp, Plus(Fk, delta))) + "  ", ""});
-  lines.insert(lines.end(), {"Contact Point Right", "Contact Point R " + Lk + is + R15r(Ck) + "  " + R15(0.0),
-                             "Last FOR C.P. R " + Lk + is + R15r(Ck) + "  " + R15(delta),
-                             "Prev C.P. Right " + Lp + is + R15r(Cp) + "  " + R15(0.0), ""});
+  lines.insert(lines.end(), {"Contact Point Right", "Contact Point R " + Lk + is + R15r(Ck) + "  " + ResultText15(0.0),
+                             "Last FOR C.P. R " + Lk + is + R15r(Ck) + "  " + ResultText15(delta),
+                             "Prev C.P. Right " + Lp + is + R15r(Cp) + "  " + ResultText15(0.0), ""});
   lines.insert(lines.end(),
-               {"Lower Ball Joint Right", "Lower Inner Right              " + R15(LIs.Y) + "  " + R15(LIs.Z),
+               {"Lower Ball Joint Right", "Lower Inner Right              " + ResultText15(LIs.Y) + "  " + ResultText15(LIs.Z),
                 "Lower Ball Jt R " + Lk + is + R15r(Bk.Y) + "  " + R15r(Bk.Z),
                 "Veh FOR LowBJ R " + Lp + is + R15r(Bk.Y) + "  " + R15r(Bk.Z + delta),
-                "Prev Lower BJ R " + Lp + is + R15(Bs.Y) + "  " + R15(Bs.Z) + "  " + R15(lowerLength), ""});
+                "Prev Lower BJ R " + Lp + is + ResultText15(Bs.Y) + "  " + ResultText15(Bs.Z) + "  " + ResultText15(lowerLength), ""});
   lines.insert(lines.end(),
-               {"Upper Ball Joint Right", "Upper Inner Right              " + R15(UIs.Y) + "  " + R15(UIs.Z),
+               {"Upper Ball Joint Right", "Upper Inner Right              " + ResultText15(UIs.Y) + "  " + ResultText15(UIs.Z),
                 "Upper Ball Jt R " + Lk + is + R15r(Ek.Y) + "  " + R15r(Ek.Z),
                 "Veh FOR UppBJ R " + Lp + is + R15r(Ek.Y) + "  " + R15r(Ek.Z + delta),
-                "Prev Upper BJ R " + Lp + is + R15(Es.Y) + "  " + R15(Es.Z) + "  " + R15(upperLength), ""});
+                "Prev Upper BJ R " + Lp + is + ResultText15(Es.Y) + "  " + ResultText15(Es.Z) + "  " + ResultText15(upperLength), ""});
   lines.insert(lines.end(),
                {"Kinematic Instant Center Right", "Instant Center R" + Lk + is + R15r(ICLk) + "  " + R15r(ICHk),
                 "Prev I.C. Right " + Lp + is + R15r(ICLp) + "  " + R15r(ICHp), ""});
@@ -114,14 +114,14 @@ void RollCentreSections(const TSuspensionGeometryRecord& file, const tTwoPositio
   lines.insert(
       lines.end(),
       {"Desired Instant Center Right", "Desired IC based on the Intersection of Two lines",
-       "   Orig Kinematic FAP" + R10(CGy) + R10r(Fp), "   Last V-FOR ContPat" + R10r(Ck) + R10(delta),
-       "   Last Lower Inner  " + R10(lastLowerInner.Y) + R10(lastLowerInner.Z),
+       "   Orig Kinematic FAP" + ResultText10(CGy) + R10r(Fp), "   Last V-FOR ContPat" + R10r(Ck) + ResultText10(delta),
+       "   Last Lower Inner  " + ResultText10(lastLowerInner.Y) + ResultText10(lastLowerInner.Z),
        "   Last Lower Ball Jt" + R10r(lastLowerJoint.Y) + R10r(lastLowerJoint.Z),
        "   Intersection is at" + R10r(ICd.Y) + R10r(ICd.Z), " ",
        "Desired InsCen R" + Lk + is + R15r(ICd.Y) + "  " + R15r(ICd.Z),
        "Prev I.C. Right " + Lp + is + R15r(ICLp) + "  " + R15r(ICHp), " ",
-       "Desired Instant Center Right is Based On Intersection of Two Lines:", "Prev FAP Right  " + R15(CGy) + R15r(Fp),
-       "Current C.P. R  " + R15r(Ck) + R15(-delta), "Orig Lower Inner" + Pair15(LIs),
+       "Desired Instant Center Right is Based On Intersection of Two Lines:", "Prev FAP Right  " + ResultText15(CGy) + R15r(Fp),
+       "Current C.P. R  " + R15r(Ck) + ResultText15(-delta), "Orig Lower Inner" + Pair15(LIs),
        "Last Lower BJ   " + R15r(Bk.Y) + R15r(Bk.Z - delta), "Intersection R  " + pair15r(ICd), ""});
 
   // The upper inner pivot on the design upper arm's line that points the last upper arm
@@ -131,15 +131,15 @@ void RollCentreSections(const TSuspensionGeometryRecord& file, const tTwoPositio
   const double desiredUpperLength = FrontDistance(X13, UId, Es);
   lines.insert(lines.end(),
                {"Desired Upper Inner Right", "Desired Up Inm R" + Lk + is + R15r(UId.Y) + "  " + R15r(UId.Z),
-                "Prev U.I. Right " + Lp + is + R15(UIs.Y) + "  " + R15(UIs.Z) + "  " + R15(upperLength), " ",
+                "Prev U.I. Right " + Lp + is + ResultText15(UIs.Y) + "  " + ResultText15(UIs.Z) + "  " + ResultText15(upperLength), " ",
                 "Desired Upper Inner Right is Based On Intersection of Two Lines:", "Desired InsCen R" + pair15r(ICd),
                 "Last Upper BJ  R" + pair15r(lastUpperJoint), "Prev Upper Inner" + Pair15(UIs),
                 "Prev Upper BJ   " + Pair15(Es), "Intersection R  " + pair15r(UId) + R15r(desiredUpperLength) + " *****",
-                "Previous Up In R" + Pair15(UIs) + R15(upperLength), " "});
+                "Previous Up In R" + Pair15(UIs) + ResultText15(upperLength), " "});
 
   const tFrontPoint ICv = r ? Intersection({CGy, Fp}, {Cp, 0.0}, LIs, Bs, "VudEredE Verify IC Right") : none;
   lines.insert(lines.end(), {"Verify Instant Center Right is Based On Intersection of Two Lines:",
-                             "Prev FAP Right  " + R15(CGy) + R15r(Fp), "Current C.P. R  " + R15r(Cp) + R15(0.0),
+                             "Prev FAP Right  " + ResultText15(CGy) + R15r(Fp), "Current C.P. R  " + R15r(Cp) + ResultText15(0.0),
                              "Orig Lower Inner" + Pair15(LIs), "Prev Lower BJ   " + Pair15(Bs),
                              "Intersection R  " + pair15r(ICv), "Kinematic IC R  " + R15r(Minus(half, ICLp)) + R15r(ICHp)});
 }

@@ -26,7 +26,7 @@ enum tFigurePoint { kProjA = 6, kProjC = 7, kProjD = 8, kProjF = 9 };
 
 t3Dpoint ToPoint(const tGeoPoint& p) { return {p.X, p.Y, p.Z, 0}; }
 
-std::string PointLine(const char* caption, const t3Dpoint& p) { return caption + VectorToText10(p); }
+std::string PointLine(const char* caption, const t3Dpoint& p) { return caption + ResultVectorText10(p); }
 
 }  // namespace
 
@@ -180,12 +180,12 @@ std::vector<std::string> tSvsaAnalysis::BirdcageIndex() {
     const double toN = N.X - IC.X;
     const bool level = !(std::fabs(toN) > 1e-4);
     const double indexRate = level ? kNoIndexRate : kDegrees / toN;
-    said.push_back("Birdcage Index analysis" + br + "Point N" + VectorToText10(N) + br + "SVSA   " +
-                   VectorToText10(IC) + br + "SVSA-to-N" + R10(toN) + br + "Index rate" + R10(indexRate));
+    said.push_back("Birdcage Index analysis" + br + "Point N" + ResultVectorText10(N) + br + "SVSA   " +
+                   ResultVectorText10(IC) + br + "SVSA-to-N" + ResultText10(toN) + br + "Index rate" + ResultText10(indexRate));
     const double rate = level ? kNoReportValue : (IC.Z - H.Z) / toN;
     side = {true, true, rate, N.Y};
-    said.push_back("Birdcage Index analysis" + br + "SVSA-Hub " + R10(IC.Z - H.Z) + br + "SVSA-to-N" + R10(toN) + br +
-                   "Foreaft movement rate" + R10(rate));
+    said.push_back("Birdcage Index analysis" + br + "SVSA-Hub " + ResultText10(IC.Z - H.Z) + br + "SVSA-to-N" + ResultText10(toN) + br +
+                   "Foreaft movement rate" + ResultText10(rate));
   }
   const tBirdcageSideIndex& r = Birdcage[0];
   const tBirdcageSideIndex& l = Birdcage[1];
@@ -198,9 +198,9 @@ std::vector<std::string> tSvsaAnalysis::BirdcageIndex() {
     const double roll = known ? rollRight + rollLeft : kNoReportValue;
     // Two contact points at one Y give the axle no roll to turn it by.
     const double angle = known ? RatioOrMark(roll * kDegrees, r.ContactY - l.ContactY, 1e-4) : kNoReportValue;
-    said.push_back("Fore-aft rate right" + R10(r.Rate, r.Closed) + br + "Fore-aft rate left " + R10(l.Rate, l.Closed) +
-                   br + "Roll rate right    " + R10(rollRight, both) + br + "Roll rate left     " +
-                   R10(rollLeft, both) + br + "Roll rate" + R10(roll, both) + br + "Roll angle" + R10(angle, both));
+    said.push_back("Fore-aft rate right" + ResultText10(r.Rate, r.Closed) + br + "Fore-aft rate left " + ResultText10(l.Rate, l.Closed) +
+                   br + "Roll rate right    " + ResultText10(rollRight, both) + br + "Roll rate left     " +
+                   ResultText10(rollLeft, both) + br + "Roll rate" + ResultText10(roll, both) + br + "Roll angle" + ResultText10(angle, both));
   }
   return said;
 }
@@ -213,11 +213,11 @@ std::vector<std::string> tSvsaAnalysis::Details() const {
   const tSvsaResults& r = Results;
   return {platform::Lines({"Details of SVSA calculations: Lower A-arm", PointLine("Point A", p.A),
                            PointLine("Proj A ", p.Ap), PointLine("Point B", p.B), PointLine("Point C", p.C),
-                           PointLine("Proj C ", p.Cp), "Lower Incline" + R10(r.LowerIncline)}),
+                           PointLine("Proj C ", p.Cp), "Lower Incline" + ResultText10(r.LowerIncline)}),
           platform::Lines({"Details of SVSA calculations: Upper A-arm", PointLine("Point D", p.D),
                            PointLine("Proj D ", p.Dp), PointLine("Point E", p.E), PointLine("Point F", p.F),
-                           PointLine("Proj F ", p.Fp), "Upper Incline" + R10(r.UpperIncline)}),
+                           PointLine("Proj F ", p.Fp), "Upper Incline" + ResultText10(r.UpperIncline)}),
           platform::Lines({"Details of SVSA calculations: Other points", PointLine("Point N", p.N),
-                           PointLine("Point H", p.H), PointLine("SVSA   ", p.IC), "Lower Incline" + R10(r.LowerIncline),
-                           "Upper Incline" + R10(r.UpperIncline)})};
+                           PointLine("Point H", p.H), PointLine("SVSA   ", p.IC), "Lower Incline" + ResultText10(r.LowerIncline),
+                           "Upper Incline" + ResultText10(r.UpperIncline)})};
 }

@@ -474,27 +474,27 @@ void tSvsaPicture::TextRows() {
   // A corner that did not close shows N/A for what its links would give.
   const bool closed = a_.Closed();
   if (!closed) Row(a_.NotClosedText());
-  Row("Upper incline " + R10(r.UpperIncline, closed) + " degreees");
-  Row("Lower incline " + R10(r.LowerIncline, closed) + " degreees");
+  Row("Upper incline " + ResultText10(r.UpperIncline, closed) + " degreees");
+  Row("Lower incline " + ResultText10(r.LowerIncline, closed) + " degreees");
   Row("SVSA point    " + ResultText10(closed ? r.Length : kNoReportValue) + " fore(-) aft(+)");
   Row(std::string(14, ' ') + ResultText10(closed ? p.IC.Z : kNoReportValue) + " height");
   const double diagonal = std::sqrt(p.IC.X * p.IC.X + p.IC.Z * p.IC.Z);
-  Row("Diagonal      " + R10(diagonal, closed) + " length");
+  Row("Diagonal      " + ResultText10(diagonal, closed) + " length");
   if (closed && r.InclineValid) {
-    Row("Incline SVSA  " + R10(r.SvsaPercent) + " %" + R10(r.SvsaAngle) + " degrees");
-    if (!AArm()) Row("Drive Angle   " + R10(-r.SvsaAngle) + " degrees");
+    Row("Incline SVSA  " + ResultText10(r.SvsaPercent) + " %" + ResultText10(r.SvsaAngle) + " degrees");
+    if (!AArm()) Row("Drive Angle   " + ResultText10(-r.SvsaAngle) + " degrees");
     if (std::fabs(r.CgPercent) >= 0.001)
-      Row("Incline CG    " + R10(r.CgPercent) + " %" + R10(100.0 * r.SvsaPercent / r.CgPercent) + " % anti");
+      Row("Incline CG    " + ResultText10(r.CgPercent) + " %" + ResultText10(100.0 * r.SvsaPercent / r.CgPercent) + " % anti");
     if (!IsNoValue(r.WbasePercent) && std::fabs(r.WbasePercent) >= 0.001)
-      Row("Incline Wbase " + R10(r.WbasePercent) + " %" + R10(100.0 * r.SvsaPercent / r.WbasePercent) + " % anti");
+      Row("Incline Wbase " + ResultText10(r.WbasePercent) + " %" + ResultText10(100.0 * r.SvsaPercent / r.WbasePercent) + " % anti");
   }
   const double metres = g_.Metric_Units ? 0.001 : kMillimetresPerInch * 0.001;
-  Row("Center Gravity" + R10(p_.CG.X) + R10(p_.CG.Z));
-  Row("FAP point     " + R10(p_.CG.X) + R10(zF_, closed));
-  Row("Longitud incline" + R15(m_, closed));
-  Row("PitchCen Plova" + R10(Xpc_) + R10(Zpc_, closed));
-  Row("Sarovel PitchCen" + R15(IsNoValue(Zpc_) ? kNoReportValue : Zpc_ * metres, closed) + " meters");
-  Row("Side SwingArm   " + R15(RatioOrMark(1.0, diagonal * metres, 1e-9), closed) + " 1/meters");
+  Row("Center Gravity" + ResultText10(p_.CG.X) + ResultText10(p_.CG.Z));
+  Row("FAP point     " + ResultText10(p_.CG.X) + ResultText10(zF_, closed));
+  Row("Longitud incline" + ResultText15(m_, closed));
+  Row("PitchCen Plova" + ResultText10(Xpc_) + ResultText10(Zpc_, closed));
+  Row("Sarovel PitchCen" + ResultText15(IsNoValue(Zpc_) ? kNoReportValue : Zpc_ * metres, closed) + " meters");
+  Row("Side SwingArm   " + ResultText15(RatioOrMark(1.0, diagonal * metres, 1e-9), closed) + " 1/meters");
 }
 
 void tSvsaPicture::ForcesAndPitchCentre() {
@@ -518,10 +518,10 @@ void tSvsaPicture::VidaVire() {
   Line(p.D, p.F);
   Pen(kBlack, 1);
   if (IsNoValue(a_.Results.WbasePercent) || !(std::fabs(a_.Results.WbasePercent) >= 0.001)) return;
-  Row("Incline Upper " + R10(-AngleOfDegrees(p.F.X - p.D.X, p.F.Z - p.D.Z)) + " degrees vs." +
-      R10(a_.Results.UpperIncline));
-  Row("Incline Lower " + R10(-AngleOfDegrees(p.C.X - p.A.X, p.C.Z - p.A.Z)) + " degrees vs." +
-      R10(a_.Results.LowerIncline));
+  Row("Incline Upper " + ResultText10(-AngleOfDegrees(p.F.X - p.D.X, p.F.Z - p.D.Z)) + " degrees vs." +
+      ResultText10(a_.Results.UpperIncline));
+  Row("Incline Lower " + ResultText10(-AngleOfDegrees(p.C.X - p.A.X, p.C.Z - p.A.Z)) + " degrees vs." +
+      ResultText10(a_.Results.LowerIncline));
 }
 
 void tSvsaPicture::PlaneAnalysis() {
@@ -538,10 +538,10 @@ void tSvsaPicture::PlaneAnalysis() {
   ExtendedSideLine(false, Side(U1), Side(U2), Side(U1), Side(U2));
   double x = 0.0, z = 0.0;
   GeoMath::IntersectTwoLines(L1.X, L1.Z, L2.X, L2.Z, U1.X, U1.Z, U2.X, U2.Z, true, "SVSA*", x, z);
-  Row("Incline in the Y=" + R10(a_.Settings.Plane) + " plane");
-  Row("Upper incline " + R10(FoldedAngle(U1.X - U2.X, U2.Z - U1.Z)) + " degreees");
-  Row("Lower incline " + R10(FoldedAngle(L1.X - L2.X, L2.Z - L1.Z)) + " degreees");
-  Row("SVSA intersect" + R10(x) + " " + R10(z) + " " + R10(RatioOrMark(1000.0 * z, x)));
+  Row("Incline in the Y=" + ResultText10(a_.Settings.Plane) + " plane");
+  Row("Upper incline " + ResultText10(FoldedAngle(U1.X - U2.X, U2.Z - U1.Z)) + " degreees");
+  Row("Lower incline " + ResultText10(FoldedAngle(L1.X - L2.X, L2.Z - L1.Z)) + " degreees");
+  Row("SVSA intersect" + ResultText10(x) + " " + ResultText10(z) + " " + ResultText10(RatioOrMark(1000.0 * z, x)));
 }
 
 void tSvsaPicture::Draw(Canvas& canvas) {

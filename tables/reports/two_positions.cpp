@@ -8,7 +8,7 @@
 namespace {
 
 std::string PositionLine(const std::vector<double>& v) {
-  return "Ride is " + R10(v[kRide]) + "  Roll is " + R10(v[kRoll]) + "  Steer is " + R10(v[kSteer]);
+  return "Ride is " + ResultText10(v[kRide]) + "  Roll is " + ResultText10(v[kRoll]) + "  Steer is " + ResultText10(v[kSteer]);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ t3Dpoint Lowered(t3Dpoint p, double by) {
 double RootOrMark(double square) { return square < 0.0 ? kNoReportValue : std::sqrt(square); }
 
 std::string DistanceCheck(double to, double wanted) {
-  return RealToText10(to) + RealToText10(wanted) + RealToText10(to - wanted);
+  return ResultText10(to) + ResultText10(wanted) + ResultText10(to - wanted);
 }
 
 }  // namespace
@@ -45,8 +45,8 @@ bool SolveDistanceHeight(const t3Dpoint& A, const t3Dpoint& B, double dA, double
   std::array<t3Dpoint, 2> roots;
   int count = 0;
   if (std::fabs(dX) < 1e-4 && std::fabs(dY) < 1e-4) {
-    platform::ShowMessage(platform::Lines({"SolveDistanceHeight has Xcoef = Ycoef = 0", "PointA" + VectorToText10(A),
-                                           "PointB" + VectorToText10(B), "This problem can not be solved"}));
+    platform::ShowMessage(platform::Lines({"SolveDistanceHeight has Xcoef = Ycoef = 0", "PointA" + ResultVectorText10(A),
+                                           "PointB" + ResultVectorText10(B), "This problem can not be solved"}));
     return false;
   }
   if (std::fabs(dX) < 1e-4) {
@@ -66,7 +66,7 @@ bool SolveDistanceHeight(const t3Dpoint& A, const t3Dpoint& B, double dA, double
     const double w = -(A.X - B.X) / (A.Y - B.Y), v = (tB - tA) / (2.0 * (A.Y - B.Y));
     const double c2 = w * w + 1.0, c1 = 2.0 * w * v - 2.0 * A.X - 2.0 * w * A.Y, c0 = v * v - tA - 2.0 * v * A.Y;
     const double discriminant = c1 * c1 - 4.0 * c2 * c0;
-    if (discriminant < 0.0) return none("has a negative discriminant" + RealToText10(discriminant));
+    if (discriminant < 0.0) return none("has a negative discriminant" + ResultText10(discriminant));
     const double X1 = (-c1 + std::sqrt(discriminant)) / (2.0 * c2), X2 = (-c1 - std::sqrt(discriminant)) / (2.0 * c2);
     roots = {t3Dpoint{X1, v + w * X1, z, 0}, t3Dpoint{X2, v + w * X2, z, 0}};
     count = 2;
@@ -76,8 +76,8 @@ bool SolveDistanceHeight(const t3Dpoint& A, const t3Dpoint& B, double dA, double
     const double toA = Distance(root, A), toB = Distance(root, B);
     if (std::fabs(toA - dA) <= 0.001 && std::fabs(toB - dB) <= 0.001) continue;
     platform::ShowMessage(platform::Lines({std::string(k == 0 ? "First solution X = X1 =" : "Second solution X = X2 =") +
-                                               RealToText10(root.X),
-                                           "Y1" + RealToText10(root.Y), "VA" + DistanceCheck(toA, dA),
+                                               ResultText10(root.X),
+                                           "Y1" + ResultText10(root.Y), "VA" + DistanceCheck(toA, dA),
                                            "VB" + DistanceCheck(toB, dB)}));
   }
   P = count == 2 && Distance(roots[1], ref) < Distance(roots[0], ref) ? roots[1] : roots[0];
@@ -126,20 +126,20 @@ void tWtccAnalysis::AnalyseSolidAxle() {
     Dynamic[k].B = Lowered(Dynamic[k].E, TireDiameter / 4.0);
   }
   const auto J = [](const t3Dpoint& C, const tWtccSide& s) { return Midpoint(C, s.E); };
-  Lines.push_back("Point C/R " + VectorToText10(Static[0].C));
-  Lines.push_back("Point C/L " + VectorToText10(Static[1].C));
-  Lines.push_back("Point Cmid" + VectorToText10(Cmid));
-  Lines.push_back("Dynamic C " + R10(DynamicC.X, d) + R10(DynamicC.Y, d) + R10(DynamicC.Z, d));
+  Lines.push_back("Point C/R " + ResultVectorText10(Static[0].C));
+  Lines.push_back("Point C/L " + ResultVectorText10(Static[1].C));
+  Lines.push_back("Point Cmid" + ResultVectorText10(Cmid));
+  Lines.push_back("Dynamic C " + ResultText10(DynamicC.X, d) + ResultText10(DynamicC.Y, d) + ResultText10(DynamicC.Z, d));
   Lines.push_back(" ");
   const auto aToC = [](const char* label, const t3Dpoint& C, const tWtccSide& r, const tWtccSide& l, bool closed) {
     const double right = Distance(C, r.A), left = Distance(C, l.A);
-    return label + R10(right, closed) + R10(left, closed) + R15(right - left, closed);
+    return label + ResultText10(right, closed) + ResultText10(left, closed) + ResultText15(right - left, closed);
   };
   Lines.push_back(aToC("Sta A-to-C", Cmid, Static[0], Static[1], true));
   Lines.push_back(aToC("Dyn A-to-C", DynamicC, Dynamic[0], Dynamic[1], d));
   Lines.push_back(" ");
   const auto pair = [d](const char* label, double designed, double solved) {
-    return label + RealToText10(designed) + R10(solved, d) + R15(designed - solved, d);
+    return label + ResultText10(designed) + ResultText10(solved, d) + ResultText15(designed - solved, d);
   };
   Lines.push_back(pair("E-to-Eopp ", StaticEE, Distance(Dynamic[0].E, Dynamic[1].E)));
   Lines.push_back(pair("J-to-Jopp ", Distance(J(Cmid, Static[0]), J(Cmid, Static[1])),
@@ -152,8 +152,8 @@ void tWtccAnalysis::AddLinkLine(const std::string& label, const t3Dpoint& P1, co
   const double designed = Distance(P1, P2);
   known = known && closed;
   const double solved = known ? Distance(Q1, Q2) : kNoReportValue;
-  Lines.push_back(label + RealToText15(designed) + R15(solved, closed) +
-                  R15(known ? solved - designed : kNoReportValue, closed));
+  Lines.push_back(label + ResultText15(designed) + ResultText15(solved, closed) +
+                  ResultText15(known ? solved - designed : kNoReportValue, closed));
 }
 
 void tWtccAnalysis::AnalyseIndependent() {
@@ -188,7 +188,7 @@ void tWtccAnalysis::AnalyseIndependent() {
                      (2.0 * (Al.Y - Ar.Y));
     const double reach = RootOrMark(dA * dA - (z - Ar.Z) * (z - Ar.Z) - (Ar.Y - Y) * (Ar.Y - Y));
     if (IsNoValue(reach)) {
-      platform::ShowMessage("GeoWTCC  AnalyseIndependent  At the height" + RealToText10(z) +
+      platform::ShowMessage("GeoWTCC  AnalyseIndependent  At the height" + ResultText10(z) +
                             " dynamic C is out of reach of the solved A points.");
     } else {
       DynamicC = {Ar.X + reach, Y, z, 0};
@@ -200,18 +200,18 @@ void tWtccAnalysis::AnalyseIndependent() {
   if (heightKnown) SolveDistanceHeight(Ar, Al, dA, dB, z, Static[0].C, check);
 
   const auto J = [](const t3Dpoint& C, const tWtccSide& s) { return Midpoint(C, s.E); };
-  Lines.push_back("Point A-R " + VectorToText10(Static[0].A));
-  Lines.push_back("Point A-L " + VectorToText10(Static[1].A));
-  Lines.push_back("Point C-R " + VectorToText10(Static[0].C));
-  Lines.push_back("Point C-L " + VectorToText10(Static[1].C));
-  Lines.push_back("Point Cmid" + VectorToText10(Cmid));
-  Lines.push_back("Dist A-C  " + RealToText10(dA) + RealToText10(dB));
+  Lines.push_back("Point A-R " + ResultVectorText10(Static[0].A));
+  Lines.push_back("Point A-L " + ResultVectorText10(Static[1].A));
+  Lines.push_back("Point C-R " + ResultVectorText10(Static[0].C));
+  Lines.push_back("Point C-L " + ResultVectorText10(Static[1].C));
+  Lines.push_back("Point Cmid" + ResultVectorText10(Cmid));
+  Lines.push_back("Dist A-C  " + ResultText10(dA) + ResultText10(dB));
   Lines.push_back(" ");
-  Lines.push_back("Dyn A-Righ" + VectorToText10(Ar));
-  Lines.push_back("Dyn A-Left" + VectorToText10(Al));
-  Lines.push_back("Dyn C-Righ" + VectorToText10(Dynamic[0].C));
-  Lines.push_back("Dyn C-Left" + VectorToText10(Dynamic[1].C));
-  const auto c10 = [heightKnown](double v) { return R10(v, heightKnown); };
+  Lines.push_back("Dyn A-Righ" + ResultVectorText10(Ar));
+  Lines.push_back("Dyn A-Left" + ResultVectorText10(Al));
+  Lines.push_back("Dyn C-Righ" + ResultVectorText10(Dynamic[0].C));
+  Lines.push_back("Dyn C-Left" + ResultVectorText10(Dynamic[1].C));
+  const auto c10 = [heightKnown](double v) { return ResultText10(v, heightKnown); };
   Lines.push_back("Dynamic C " + c10(DynamicC.X) + c10(DynamicC.Y) + c10(DynamicC.Z));
   Lines.push_back("Verify A=C" + c10(DynamicCValid ? Distance(DynamicC, Ar) : kNoReportValue) +
                   c10(DynamicCValid ? Distance(DynamicC, Al) : kNoReportValue));

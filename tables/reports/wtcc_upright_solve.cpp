@@ -131,8 +131,8 @@ private:
       if (!spindleSaid_)
         platform::ShowMessage(platform::Lines(
             {"GeoBuild  EvalAssemble  There is a problem with Dist_HK2=" + GeneralText(q),
-             "Point H is " + RealToText10(H.X) + "  " + RealToText10(H.Y) + "  " + RealToText10(H.Z),
-             "Point K is " + RealToText10(K.X) + "  " + RealToText10(K.Y) + "  " + RealToText10(K.Z)}));
+             "Point H is " + ResultText10(H.X) + "  " + ResultText10(H.Y) + "  " + ResultText10(H.Z),
+             "Point K is " + ResultText10(K.X) + "  " + ResultText10(K.Y) + "  " + ResultText10(K.Z)}));
       spindleSaid_ = true;
       u.Contact.X = H.X, u.Contact.Y = H.Y;
     } else {
@@ -151,8 +151,8 @@ private:
     if (rangeSaid_) return;
     rangeSaid_ = true;
     platform::ShowMessage(platform::Lines(
-        {"SolveX" + RealToText10(v[0]) + " SolveY" + RealToText10(v[1]) + " SolveZ" + RealToText10(v[2]),
-         "SolveXY" + RealToText10(v[3]) + " SolveXZ" + RealToText10(v[4]) + " SolveYZ" + RealToText10(v[5]),
+        {"SolveX" + ResultText10(v[0]) + " SolveY" + ResultText10(v[1]) + " SolveZ" + ResultText10(v[2]),
+         "SolveXY" + ResultText10(v[3]) + " SolveXZ" + ResultText10(v[4]) + " SolveYZ" + ResultText10(v[5]),
          std::string("These are the values ") + when + " the transform."}));
   }
 
@@ -188,27 +188,27 @@ void tWtccAnalysis::ComputeBothSides() {
     const tUprightSolution& u = Uprights[static_cast<std::size_t>(side)];
     const tWtccSide& solved = Dynamic[static_cast<std::size_t>(side)];
     Lines.push_back(side == 0 ? "Solve for right side:" : "Solve for left side:");
-    Lines.push_back("Camber  " + RealToText10(u.Camber));
-    Lines.push_back("Toesteer" + RealToText10(u.ToeSteer));
-    Lines.push_back("Contact " + RealToText10(u.Contact.Y));
+    Lines.push_back("Camber  " + ResultText10(u.Camber));
+    Lines.push_back("Toesteer" + ResultText10(u.ToeSteer));
+    Lines.push_back("Contact " + ResultText10(u.Contact.Y));
     Lines.push_back(" ");
-    Lines.push_back("DynamicC" + VectorToText10(DynamicC));
-    Lines.push_back("Solve B " + VectorToText10(u.B));
-    Lines.push_back("Solve E " + VectorToText10(u.E));
-    Lines.push_back("Solve S " + VectorToText10(u.S));
-    Lines.push_back("Solve H " + VectorToText10(u.H));
-    Lines.push_back("Solve K " + VectorToText10(u.K));
-    Lines.push_back("Solve N " + VectorToText10(u.N));
-    Lines.push_back("Contact " + VectorToText10(u.Contact));
+    Lines.push_back("DynamicC" + ResultVectorText10(DynamicC));
+    Lines.push_back("Solve B " + ResultVectorText10(u.B));
+    Lines.push_back("Solve E " + ResultVectorText10(u.E));
+    Lines.push_back("Solve S " + ResultVectorText10(u.S));
+    Lines.push_back("Solve H " + ResultVectorText10(u.H));
+    Lines.push_back("Solve K " + ResultVectorText10(u.K));
+    Lines.push_back("Solve N " + ResultVectorText10(u.N));
+    Lines.push_back("Contact " + ResultVectorText10(u.Contact));
     Lines.push_back(" ");
-    Lines.push_back("Link A-B" + RealToText15(u.LAB) + RealToText15(Distance(solved.A, u.B)));
-    Lines.push_back("Link C-B" + RealToText15(u.LCB) + RealToText15(Distance(DynamicC, u.B)));
-    Lines.push_back("Link A-E" + RealToText15(u.LAE) + RealToText15(Distance(solved.A, u.E)));
-    Lines.push_back("Link C-E" + RealToText15(u.LCE) + RealToText15(Distance(DynamicC, u.E)));
-    Lines.push_back("Link T-S" + RealToText15(u.LTS) + RealToText15(Distance(solved.T, u.S)));
+    Lines.push_back("Link A-B" + ResultText15(u.LAB) + ResultText15(Distance(solved.A, u.B)));
+    Lines.push_back("Link C-B" + ResultText15(u.LCB) + ResultText15(Distance(DynamicC, u.B)));
+    Lines.push_back("Link A-E" + ResultText15(u.LAE) + ResultText15(Distance(solved.A, u.E)));
+    Lines.push_back("Link C-E" + ResultText15(u.LCE) + ResultText15(Distance(DynamicC, u.E)));
+    Lines.push_back("Link T-S" + ResultText15(u.LTS) + ResultText15(Distance(solved.T, u.S)));
     Lines.push_back(" ");
   }
-  Lines.push_back("E - Eopp" + RealToText15(Distance(Uprights[0].E, Uprights[1].E)) + RealToText15(Height));
+  Lines.push_back("E - Eopp" + ResultText15(Distance(Uprights[0].E, Uprights[1].E)) + ResultText15(Height));
 }
 
 bool tWtccAnalysis::SolveCHeight() {

@@ -69,8 +69,8 @@ void DrawWTCCViews(const tWtccAnalysis& analysis, tDrawingUnit& unit, platform::
   const auto& r = analysis.Uprights[0];
   const auto& l = analysis.Uprights[1];
   const std::string rows[] = {"Dynamic       Left     Right",
-                              "Camber  " + RealToText10(l.Camber) + RealToText10(r.Camber),
-                              "ToeSteer" + RealToText10(l.ToeSteer) + RealToText10(r.ToeSteer),
-                              "Fore-Aft" + RealToText10(l.Contact.X) + RealToText10(r.Contact.X)};
+                              "Camber  " + ResultText10(l.Camber) + ResultText10(r.Camber),
+                              "ToeSteer" + ResultText10(l.ToeSteer) + ResultText10(r.ToeSteer),
+                              "Fore-Aft" + ResultText10(l.Contact.X) + ResultText10(r.Contact.X)};
   for (int k = 1; k <= 4; ++k) canvas.TextOut(left + 2, top + k * (th + 2) + 2, rows[k - 1]);
 }

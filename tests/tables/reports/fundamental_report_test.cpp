@@ -115,7 +115,7 @@ TEST(FundamentalAnalysis, TheSolversFiguresAreNamedAndComparedOnlyWhereTheArmsCr
 
 TEST(FundamentalAnalysis, UndefinedDivisionsGiveTheMarkNeverAnInfinity) {
   // A centre on the contact point, and a scrub derivative beyond 1 (the centre out of the
-  // wheel's plane): -99 where nothing can be told, and no roll centre.
+  // wheel's plane): N/A where nothing can be told, and no roll centre.
   TSuspensionGeometryRecord g = FrontViewCar(30, 0, 30);
   AddValue(g, "Camber\xF8", 0.0, 1.0);
   AddValue(g, "Scrub ", 0.0, 2.0);
@@ -125,9 +125,10 @@ TEST(FundamentalAnalysis, UndefinedDivisionsGiveTheMarkNeverAnInfinity) {
   EXPECT_TRUE(AllFinite(lines));
   EXPECT_EQ(LineStarting(lines, "The distance from the IC"),
             "The distance from the IC to the contact point is      0.000");
-  EXPECT_EQ(LineStarting(lines, "The instantaneous Ride camber is"), "The instantaneous Ride camber is    -99.000");
-  EXPECT_EQ(Numbers(LineStarting(lines, "           Instant Center is at"))[0], -99.0);
-  EXPECT_EQ(LineStarting(lines, "The instantaneous Net scrub is"), "The instantaneous Net scrub is   " + R10(-99));
+  EXPECT_EQ(LineStarting(lines, "The instantaneous Ride camber is"), "The instantaneous Ride camber is        N/A");
+  EXPECT_THAT(LineStarting(lines, "           Instant Center is at"), HasSubstr("N/A"));
+  EXPECT_EQ(LineStarting(lines, "The instantaneous Net scrub is"), "The instantaneous Net scrub is          N/A");
+  EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("-99"))));
   EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("Calculated Roll Center"))));
 }
 
@@ -144,9 +145,10 @@ TEST(FundamentalAnalysis, AFileNotComputedAndASolidAxleSayWhatTheyCan) {
   // The table: a column a file in the file rows; the axle's values leave no column.
   EXPECT_EQ(LineStarting(lines, "Files: Right side"), "Files: Right side              File 1    File 2    File 3");
   EXPECT_EQ(LineStarting(lines, "Files: Left side"), "Files: Left side               File 1    File 2    File 3");
-  EXPECT_EQ(LineStarting(lines, "Instant Center length Right"), "Instant Center length Right    80.000   -99.000");
-  EXPECT_EQ(Numbers(LineStarting(lines, "Instantaneous Roll Camber R")), (std::vector<double>{0.625, -99}));
-  EXPECT_EQ(Numbers(LineStarting(lines, "Instantansous Net Scrub")), (std::vector<double>{0, -99}));
+  EXPECT_EQ(LineStarting(lines, "Instant Center length Right"), "Instant Center length Right    80.000       N/A");
+  EXPECT_THAT(LineStarting(lines, "Instantaneous Roll Camber R"), testing::EndsWith("     0.625       N/A"));
+  EXPECT_EQ(Numbers(LineStarting(lines, "Instantaneous Roll Camber R")), (std::vector<double>{0.625}));
+  EXPECT_THAT(LineStarting(lines, "Instantansous Net Scrub"), testing::EndsWith("     0.000       N/A"));
 }
 
 TEST(FundamentalAnalysis, TheOptionChoosesTheReportAndItsCaption) {

@@ -202,7 +202,7 @@ TEST(SvsaAnalysis, TheBirdcageIndexOfEachSideAndThenTheRollRate) {
   level.Compute();
   said = level.BirdcageIndex();
   ASSERT_EQ(said.size(), 3u);
-  EXPECT_THAT(said[2], testing::EndsWith("Roll angle" + R10(-99.0)));
+  EXPECT_THAT(said[2], testing::EndsWith("Roll angle       N/A"));
 }
 
 TEST(SvsaAnalysis, AFiveLinkIsRefusedOnceAndComputesNothing) {

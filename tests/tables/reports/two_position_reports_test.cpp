@@ -38,7 +38,7 @@ TEST(TwoPositionReports, OnlyOnePureRideStepIsAnalysedAndWithoutOneTheUserIsTold
   } cases[] = {
       {"one vector",
        Positions({{{kRide, 1}}}),
-       {"tResults.GetLastPoint is 0", "Ride is      1.000  Roll is    -99.000  Steer is    -99.000"}},
+       {"tResults.GetLastPoint is 0", "Ride is      1.000  Roll is        N/A  Steer is        N/A"}},
       {"roll differs",
        Positions({{{kRide, 0}, {kRoll, 0}, {kSteer, 0}}, {{kRide, 1}, {kRoll, 0.5}, {kSteer, 0}}}),
        {"tResults.GetLastPoint is 1", "Ride is      1.000  Roll is      0.500  Steer is      0.000",
@@ -140,8 +140,11 @@ TEST(RisingRateAnalysis, ARatioOfZeroHasNoPercentage) {
   g.Want_Shock = true;
   const auto lines = RunReport(RisingRateAnalysis, {g});
   EXPECT_TRUE(AllFinite(lines));
-  EXPECT_EQ(Numbers(LineStarting(lines, "Percentage change  ")), (std::vector<double>{-99, -99}));
-  EXPECT_EQ(Numbers(LineStarting(lines, "Percentage change per")), (std::vector<double>{-99, -99}));
+  for (const char* start : {"Percentage change  ", "Percentage change per"}) {
+    const std::string line = LineStarting(lines, start);
+    EXPECT_TRUE(Numbers(line).empty()) << line;
+    EXPECT_THAT(line, testing::EndsWith("       N/A%"));
+  }
 }
 
 // A ratio not computed at one of the positions makes no figure: no square of the mark, no
@@ -153,10 +156,10 @@ TEST(RisingRateAnalysis, ARatioNotComputedAtEitherPositionMakesNoFigure) {
   const auto lines = RunReport(RisingRateAnalysis, {g});
   const auto block = LinesAfter(lines, "Rising Rate analysis of Right spring", 6);
   ASSERT_EQ(block.size(), 6u);
-  EXPECT_EQ(block[0], "Motion ratio at    1.000 is    " + R15(-99) + "  " + R15(-99) + " squared");
+  EXPECT_EQ(block[0], "Motion ratio at    1.000 is                N/A              N/A squared");
   EXPECT_EQ(block[1], "Motion ratio at    0.000 is    " + R15(0.9) + "  " + R15(0.81) + " squared");
   for (std::size_t i = 2; i < block.size(); ++i)
-    for (double v : Numbers(block[i])) EXPECT_EQ(v, -99.0) << block[i];
+    EXPECT_TRUE(Numbers(block[i]).empty() && block[i].find("N/A") != std::string::npos) << block[i];
 }
 
 TEST(RollCentreAnalysis, TheLastPositionIsMovedIntoTheVehiclesFrame) {
@@ -176,7 +179,7 @@ TEST(RollCentreAnalysis, TheLastPositionIsMovedIntoTheVehiclesFrame) {
                   "Roll Center Hght   0.000 is    " + R15(2.0), "Change in Roll Center height   " + R15(2.0 - 1.5)));
   EXPECT_EQ(LineStarting(lines, "Last FAP V FOR R"), "Last FAP V FOR R   0.000 is    " + R15(2.2));
   // No scrub stored: the contact point is not known, and no sum is made with the mark.
-  EXPECT_EQ(LineStarting(lines, "Last FOR C.P. R"), "Last FOR C.P. R    1.000 is    " + R15(-99) + "  " + R15(-1));
+  EXPECT_EQ(LineStarting(lines, "Last FOR C.P. R"), "Last FOR C.P. R    1.000 is                N/A  " + R15(-1));
   // Two files: one separator between their blocks.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(59, '=')), 1);
   EXPECT_THAT(LinesAfter(lines, std::string(59, '='), 1), ElementsAre("File number 2  Two.gem"));

@@ -2,7 +2,7 @@
 // distance from both solved A points, a car at its design position changes no link, the
 // height search on the double A-arm car at an inch of ride brings the upper ball joints
 // back to their design distance, each solved upright keeps its links, and what cannot be
-// computed is said once and reads -99.
+// computed is said once and reads N/A.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -115,15 +115,15 @@ TEST(WtccAnalysis, ASearchThatLeavesTheReachOfTheAPointsStopsUnconverged) {
   EXPECT_TRUE(AllFinite(a.Lines));
 }
 
-TEST(WtccAnalysis, APlaceThatCannotBeComputedIsSaidOnceAndReadsMinus99) {
+TEST(WtccAnalysis, APlaceThatCannotBeComputedIsSaidOnceAndReadsNA) {
   tSolvedTestCar car;
   car.Compute(0.0, 0.0);
   // The solved A points level across the car: no dynamic C.
   car.g().CurrentPoints[101].Y = car.g().CurrentPoints[1].Y;
   tWtccAnalysis a;
   a.Activate(car.g());
-  EXPECT_THAT(LineStarting(a.Lines, "Dynamic C "), StartsWith("Dynamic C    -99.000   -99.000"));
-  EXPECT_THAT(LineStarting(a.Lines, "Link C-B/R"), ::testing::EndsWith("     -99.000000     -99.000000"));
+  EXPECT_THAT(LineStarting(a.Lines, "Dynamic C "), StartsWith("Dynamic C        N/A       N/A"));
+  EXPECT_THAT(LineStarting(a.Lines, "Link C-B/R"), ::testing::EndsWith("            N/A            N/A"));
   EXPECT_TRUE(AllFinite(a.Lines));
   const auto said = car.script->Messages();
   ASSERT_FALSE(said.empty());
