@@ -25,9 +25,10 @@ std::string Listed(std::string_view label) { return CanvasText(label); }
 // bound keeps the location code of a wild place from overflowing.
 int PlaceIndex(double value) { return RoundPixel(std::clamp(value, -1.0e6, 1.0e6)); }
 
-// "            1.500    -2.000     3 Camber": the values of record j in a conflict.
+// "            1.500    -2.000     3 Camber": the values of record j in a conflict. A value
+// the solver did not compute (the mark) reads N/A; the places are the labels' own.
 std::string ConflictValueLine(const t3Dvalue& record, std::int32_t j) {
-  return std::string(12, ' ') + RealToText10(record.Value1) + RealToText10(record.Value2) + "  " + I4(j) + " " +
+  return std::string(12, ' ') + ResultText10(record.Value1) + ResultText10(record.Value2) + "  " + I4(j) + " " +
          Listed(record.Label);
 }
 
@@ -35,7 +36,7 @@ std::string ConflictValueLine(const t3Dvalue& record, std::int32_t j) {
 
 std::string t3Dvalues::ValueLine(std::int32_t k) const {
   const t3Dvalue& r = Values[k];
-  return IntegerText(k, 3) + "  " + RealToText10(r.Value1) + (r.n < 2 ? std::string(10, ' ') : RealToText10(r.Value2)) +
+  return IntegerText(k, 3) + "  " + ResultText10(r.Value1) + (r.n < 2 ? std::string(10, ' ') : ResultText10(r.Value2)) +
          IntegerText(r.n, 3) + RealToText10(r.LocateX) + RealToText10(r.LocateY) + RealToText10(r.LocateZ) +
          IntegerText(r.Extra, 3) + IntegerText(r.Arrows, 2) + "  " + Listed(r.Label);
 }
@@ -85,8 +86,8 @@ void t3Dvalues::ListValueConflicts(std::int32_t column, std::int32_t row, std::s
     const t3Dvalue& r = Values[j];
     if (showAll)
       memo.push_back(std::string(" ") + (shown[j] ? "SHOW" : "no  ") + " " + I4(j) + " " + Listed(PadToWidth(r.Label, 10)) +
-                     " at " + I4(columns[j]) + " by" + I4(rows[j]) + RealToText10(r.Value1) +
-                     RealToText10(r.Value2));
+                     " at " + I4(columns[j]) + " by" + I4(rows[j]) + ResultText10(r.Value1) +
+                     ResultText10(r.Value2));
     if (!shown[j]) continue;
     bool conflict = false;
     if (column == columns[j] && row == rows[j]) {

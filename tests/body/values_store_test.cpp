@@ -119,21 +119,24 @@ TEST(ValuesStore, ListsEveryRecordInColumns) {
   store.Init("Values", 200);
   store.StoreValue("Camber", 1, 0, 40, 10, 1.25, 7, 0, 1);
   store.StoreValue("Ins.Cen.", 2, 1.5, -40, 12, -120.5, 8.25, 0, 0);
+  // A value the solver did not compute holds the mark: the listing says N/A, not a figure.
+  store.StoreValue("Roll C.", 2, 0, -99, 20, -99, 3.5, 0, 0);
   std::vector<std::string> list{"old"}, brief{"old"};
   store.ListValues(list, true, brief);
   EXPECT_THAT(list, ElementsAre("O_3body  ListValues  Name_of_Values is \"Values\"",
-                                "NumberValues is 1  MaximumValues is 200",
+                                "NumberValues is 2  MaximumValues is 200",
                                 "  #    Value #1  Value #2  n  Locate X  Locate Y  Locate Z       Label",
                                 "  0       1.250            1     0.000    40.000    10.000  0 1  Camber",
-                                "  1    -120.500     8.250  2     1.500   -40.000    12.000  0 0  Ins.Cen."));
-  EXPECT_THAT(brief, ElementsAre("  0  Camber", "  1  Ins.Cen."));
+                                "  1    -120.500     8.250  2     1.500   -40.000    12.000  0 0  Ins.Cen.",
+                                "  2         N/A     3.500  2     0.000   -99.000    20.000  0 0  Roll C."));
+  EXPECT_THAT(brief, ElementsAre("  0  Camber", "  1  Ins.Cen.", "  2  Roll C."));
 
   std::vector<std::string> kept{"kept"};
   store.ListValues(list, false, kept);
   EXPECT_THAT(kept, ElementsAre("kept"));
-  store.ListOneValue(1, kept);
-  EXPECT_EQ(kept.back(), list.back());
   store.ListOneValue(2, kept);
+  EXPECT_EQ(kept.back(), list.back());
+  store.ListOneValue(3, kept);
   EXPECT_EQ(kept.size(), 2u);
-  EXPECT_THAT(script->Messages(), ElementsAre("O_3body  ListOneValue( 2 ) is invalid."));
+  EXPECT_THAT(script->Messages(), ElementsAre("O_3body  ListOneValue( 3 ) is invalid."));
 }
