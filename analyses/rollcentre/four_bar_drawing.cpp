@@ -215,13 +215,13 @@ void tFourBarTheory::DrawFourBar(int mode, int drawLayout, double scale, bool pi
       const bool debug = DrawLayout == 3;
       SetPen(canvas, colours::kBlack, pens.thin);
       if (HaveAlter) {
-        canvas.TextOut(ValueColumn, 2 * LineHeight, R10(Movement) + (debug ? " Movement" : " Move"));
+        canvas.TextOut(ValueColumn, 2 * LineHeight, ResultText10(Movement) + (debug ? " Movement" : " Move"));
       } else {
         canvas.TextOut(ValueColumn, 2 * LineHeight, "           derivative");
-        canvas.TextOut(ValueColumn, 4 * LineHeight, R10(InvCenAngle) + " InvCenAngle");
+        canvas.TextOut(ValueColumn, 4 * LineHeight, ResultText10(InvCenAngle) + " InvCenAngle");
       }
       SetPen(canvas, colours::kRed, pens.thin);
-      canvas.TextOut(ValueColumn, 3 * LineHeight, R10(EstDeriv) + (debug ? " dLng/dRide" : " dLng"));
+      canvas.TextOut(ValueColumn, 3 * LineHeight, ResultText10(EstDeriv) + (debug ? " dLng/dRide" : " dLng"));
       if (std::fabs(CouplerBaseAngleA + InvCenAngleA) > 0.001) {
         SetPen(canvas, colours::kBlack, pens.thin);
         canvas.TextOut(ValueColumn, 17 * LineHeight, RealToTrimmedText15(CouplerBaseAngleA));

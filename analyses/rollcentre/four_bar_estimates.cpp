@@ -130,7 +130,7 @@ void tFourBarTheory::Calculate4barEstimates() {
       EstArc = Prod(EstLinkOneTravel, BaseRatio);
       EstPerpPoint = PerpendicularPoint(BaseTwo, BaseOne, S, -1.0);
     } else {
-      platform::ShowMessage("ERROR DistBase is " + R10(DistBase) + platform::kLineBreak + "InsCenOption " +
+      platform::ShowMessage("ERROR DistBase is " + ResultText10(DistBase) + platform::kLineBreak + "InsCenOption " +
                                 std::to_string(InsCenOption) + platform::kLineBreak +
                                 "O_4barTheoryUnit  Calculate4barEstimates",
                             platform::MessageKind::Error);
@@ -145,7 +145,7 @@ void tFourBarTheory::Calculate4barEstimates() {
       LinkAngleA = YAngle(MoveTwoA.Y - MoveOneA.Y, MoveTwoA.Z - MoveOneA.Z) -
                    YAngle(BaseTwoA.Y - BaseOneA.Y, BaseTwoA.Z - BaseOneA.Z);
     } else {
-      platform::ShowMessage("ERROR DistOne is " + R10(DistOne) + platform::kLineBreak + "InsCenOption " +
+      platform::ShowMessage("ERROR DistOne is " + ResultText10(DistOne) + platform::kLineBreak + "InsCenOption " +
                                 std::to_string(InsCenOption) + platform::kLineBreak +
                                 "O_4barTheoryUnit  Calculate4barEstimates",
                             platform::MessageKind::Error);

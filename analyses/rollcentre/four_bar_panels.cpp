@@ -70,10 +70,10 @@ void tFourBarTheory::DrawRotationRows(platform::Canvas& canvas, double rideStep)
   SetPen(canvas, colours::kRed);
   const double dAngle = Deg(YAngle(BaseTwoA.Y - BaseOneA.Y, BaseTwoA.Z - BaseOneA.Z) -
                             YAngle(BaseTwo.Y - BaseOne.Y, BaseTwo.Z - BaseOne.Z));
-  rows.Bottom(4, "Rotate   " + R10(Deg(AlignTurn)) + " deg");
-  rows.Bottom(3, "dAngle   " + R10(dAngle));
-  rows.Bottom(2, "dRide    " + R10(rideStep));
-  if (std::fabs(rideStep) > kSmallStep) rows.Bottom(1, "dAng/dX  " + R10(dAngle / rideStep));
+  rows.Bottom(4, "Rotate   " + ResultText10(Deg(AlignTurn)) + " deg");
+  rows.Bottom(3, "dAngle   " + ResultText10(dAngle));
+  rows.Bottom(2, "dRide    " + ResultText10(rideStep));
+  if (std::fabs(rideStep) > kSmallStep) rows.Bottom(1, "dAng/dX  " + ResultText10(dAngle / rideStep));
 }
 
 void tFourBarTheory::DrawValues(platform::Canvas& canvas, double rideStep) {
@@ -83,41 +83,42 @@ void tFourBarTheory::DrawValues(platform::Canvas& canvas, double rideStep) {
   if (InsCenOption == kAboutInstantCentre || InsCenOption == kAboutInverseCentre) {
     if (write) {
       SetPen(canvas, colours::kBlack);
-      rows.Left(2, "dLng/dRid " + R10(EstDeriv) + rows.Suffix(" " + UnitText + "/" + UnitText));
+      rows.Left(2, "dLng/dRid " + ResultText10(EstDeriv) + rows.Suffix(" " + UnitText + "/" + UnitText));
       if (std::fabs(Movement) > kSmallStep)
-        rows.Left(3, "dIC_Lngth " + R10(Prod(EstDeriv, Movement)) + rows.Suffix(" " + UnitText));
-      rows.Left(5, "Est dAng  " + R10(EstimatedRotation) + rows.Suffix(" degree"));
+        rows.Left(3, "dIC_Lngth " + ResultText10(Prod(EstDeriv, Movement)) + rows.Suffix(" " + UnitText));
+      rows.Left(5, "Est dAng  " + ResultText10(EstimatedRotation) + rows.Suffix(" degree"));
       if (std::fabs(Movement) > kSmallStep)
-        rows.Left(6, "dAng/dRid " + R10(Quot(EstimatedRotation, Movement)) + rows.Suffix(" deg/" + UnitText));
+        rows.Left(6, "dAng/dRid " + ResultText10(Quot(EstimatedRotation, Movement)) + rows.Suffix(" deg/" + UnitText));
     }
     if (more) {
-      rows.Left(8, "Ratio1 =  " + R10(RatioOne) +
-                       rows.Suffix(" = " + R10(GeoMath::PointDistance(InvCen, BaseTwo)) + " / " +
-                                   R10(GeoMath::PointDistance(InvCen, MoveAdd))));
-      rows.Left(9, "DistBase  " + R10(DistBase));
-      rows.Left(10, "Ratio2rad " + R10(BaseRatio) + rows.Suffix(" = 1/DistBase " + R10(DistBase)));
-      rows.Left(12, "InverseIC " + R10(InsCen.Y) + " " + R10(InsCen.Z));
-      rows.Left(13, "DistOne   " + R10(DistOne));
-      rows.Left(14, "IC-Move1  " + R10(IC_to_Base2));
-      rows.Left(15, "Ratio3rad " + R10(CentreRatio) + rows.Suffix(" = DistOne/Inv-M1"));
-      rows.Left(17, "kRatio rad " + R10(EstDerivRate) + R10(Deg(EstDerivRate)) + " degrees");
-      rows.Left(18, "dLng/dRide " + R10(EstDeriv) + " " + R10(GeoMath::PointDistance(InvCen, BaseOne)));
-      rows.Left(19, "EstDeriv1  " + R10(EstDeriv1));
-      rows.Left(20, "EstDeriv2  " + R10(EstDeriv2));
-      rows.Left(21, "EstDeriv3  " + R10(EstDeriv3));
-      rows.Left(22, "EstDeriv4  " + R10(EstDeriv4));
-      rows.Left(23, "EstDeriv   " + R10(EstDeriv));
+      rows.Left(8, "Ratio1 =  " + ResultText10(RatioOne) +
+                       rows.Suffix(" = " + ResultText10(GeoMath::PointDistance(InvCen, BaseTwo)) + " / " +
+                                   ResultText10(GeoMath::PointDistance(InvCen, MoveAdd))));
+      rows.Left(9, "DistBase  " + ResultText10(DistBase));
+      rows.Left(10, "Ratio2rad " + ResultText10(BaseRatio) + rows.Suffix(" = 1/DistBase " + ResultText10(DistBase)));
+      rows.Left(12, "InverseIC " + ResultText10(InsCen.Y) + " " + ResultText10(InsCen.Z));
+      rows.Left(13, "DistOne   " + ResultText10(DistOne));
+      rows.Left(14, "IC-Move1  " + ResultText10(IC_to_Base2));
+      rows.Left(15, "Ratio3rad " + ResultText10(CentreRatio) + rows.Suffix(" = DistOne/Inv-M1"));
+      rows.Left(17, "kRatio rad " + ResultText10(EstDerivRate) + ResultText10(Deg(EstDerivRate)) + " degrees");
+      rows.Left(18,
+                "dLng/dRide " + ResultText10(EstDeriv) + " " + ResultText10(GeoMath::PointDistance(InvCen, BaseOne)));
+      rows.Left(19, "EstDeriv1  " + ResultText10(EstDeriv1));
+      rows.Left(20, "EstDeriv2  " + ResultText10(EstDeriv2));
+      rows.Left(21, "EstDeriv3  " + ResultText10(EstDeriv3));
+      rows.Left(22, "EstDeriv4  " + ResultText10(EstDeriv4));
+      rows.Left(23, "EstDeriv   " + ResultText10(EstDeriv));
     }
     if (write) {
       SetPen(canvas, colours::kRed);
-      rows.Bottom(13, "Static   " + R10(Deg(LinkAngle)) + " deg");
-      rows.Bottom(12, "Dynamic  " + R10(Deg(LinkAngleA)) + " deg");
-      rows.Bottom(11, "Dyn-Stat " + R10(Deg(LinkAngleA - LinkAngle)) + " deg");
-      rows.Bottom(9, "Static   " + R10(CenToSecond) + R10(DistPerp) + " in");
-      rows.Bottom(8, "Dynamic  " + R10(CenAToSecondA) + R10(DistPerpA) + " in");
+      rows.Bottom(13, "Static   " + ResultText10(Deg(LinkAngle)) + " deg");
+      rows.Bottom(12, "Dynamic  " + ResultText10(Deg(LinkAngleA)) + " deg");
+      rows.Bottom(11, "Dyn-Stat " + ResultText10(Deg(LinkAngleA - LinkAngle)) + " deg");
+      rows.Bottom(9, "Static   " + ResultText10(CenToSecond) + ResultText10(DistPerp) + " in");
+      rows.Bottom(8, "Dynamic  " + ResultText10(CenAToSecondA) + ResultText10(DistPerpA) + " in");
       const double change = CenAToSecondA - CenToSecond;
-      rows.Bottom(7, "Dyn-Stat " + R10(change) + " in");
-      if (Movement != 0.0) rows.Bottom(6, "dLength  " + R10(Quot(change, Movement)));
+      rows.Bottom(7, "Dyn-Stat " + ResultText10(change) + " in");
+      if (Movement != 0.0) rows.Bottom(6, "dLength  " + ResultText10(Quot(change, Movement)));
       DrawRotationRows(canvas, rideStep);
     }
     // Only the crossing service's own word on parallel lines comes of this.
@@ -128,15 +129,16 @@ void tFourBarTheory::DrawValues(platform::Canvas& canvas, double rideStep) {
     RatioOne = Quot(toBaseTwo, toMoveTwo);
     if (write) {
       SetPen(canvas, colours::kBlack);
-      rows.Left(2, "Est dAng  " + R10(EstimatedRotation) + rows.Suffix(" degree"));
+      rows.Left(2, "Est dAng  " + ResultText10(EstimatedRotation) + rows.Suffix(" degree"));
     }
     if (more) {
-      rows.Left(3, "Ratio1 =  " + R10(RatioOne) + rows.Suffix(" = " + R10(toBaseTwo) + " / " + R10(toMoveTwo)));
-      rows.Left(4, "DistBase  " + R10(DistBase));
-      rows.Left(5, "Ratio2rad " + R10(BaseRatio) + rows.Suffix(" = 1/DistBase"));
-      rows.Left(6, "DistOne   " + R10(DistOne));
-      rows.Left(7, "IC-Move1  " + R10(IC_to_Base2));
-      rows.Left(8, "Ratio3rad " + R10(CentreRatio) + rows.Suffix(" = DistOne/Inv-M1"));
+      rows.Left(3, "Ratio1 =  " + ResultText10(RatioOne) +
+                       rows.Suffix(" = " + ResultText10(toBaseTwo) + " / " + ResultText10(toMoveTwo)));
+      rows.Left(4, "DistBase  " + ResultText10(DistBase));
+      rows.Left(5, "Ratio2rad " + ResultText10(BaseRatio) + rows.Suffix(" = 1/DistBase"));
+      rows.Left(6, "DistOne   " + ResultText10(DistOne));
+      rows.Left(7, "IC-Move1  " + ResultText10(IC_to_Base2));
+      rows.Left(8, "Ratio3rad " + ResultText10(CentreRatio) + rows.Suffix(" = DistOne/Inv-M1"));
     }
     if (write) {
       DrawRotationRows(canvas, rideStep);
@@ -144,14 +146,14 @@ void tFourBarTheory::DrawValues(platform::Canvas& canvas, double rideStep) {
       t3Dpoint crossing, crossingA;
       if (CrossBaseLine(*this, MoveOne, MoveTwo, "Inverse Instant Center  O_4barTheoryUnit", crossing)) {
         const double d1 = GeoMath::PointDistance(crossing, BaseOne);
-        rows.Value(4, R10(d1));
+        rows.Value(4, ResultText10(d1));
         if (CrossBaseLine(*this, WorkOne, WorkTwo, "Inverse Instant Center Alter  O_4barTheoryUnit", crossingA)) {
           const double d2 = GeoMath::PointDistance(crossingA, BaseOne);
-          rows.Value(4, R10(d2));
-          rows.Value(3, R10(d2 - d1));
+          rows.Value(4, ResultText10(d2));
+          rows.Value(3, ResultText10(d2 - d1));
           if (std::fabs(rideStep) > kSmallStep) {
-            rows.Value(2, R10((d2 - d1) / rideStep));
-            rows.Value(1, R10(Quot(100.0 * (d2 - d1), d1 * rideStep)) + " %");
+            rows.Value(2, ResultText10((d2 - d1) / rideStep));
+            rows.Value(1, ResultText10(Quot(100.0 * (d2 - d1), d1 * rideStep)) + " %");
           }
         }
       }
@@ -172,19 +174,19 @@ void tFourBarTheory::DrawTravelPanel(platform::Canvas& canvas) const {
   tRows rows{*this, canvas};
   SetPen(canvas, colours::kRed);
   const std::string unit = " " + UnitText;
-  rows.Value(6, R10(MoveAddTravel) + unit + " Tire");
-  rows.Value(7, R10(LinkOneTravel) + unit + " LBJ");
-  rows.Value(8, R10(LinkTwoTravel) + unit + " UBJ");
-  rows.Value(9, R10(EstChord) + unit + " Uin");
-  rows.Value(11, R10(LinkRatio) + " deg Low");
-  rows.Value(12, R10(RatioProduct) + " deg Inv");
-  rows.Value(13, R10(AngleProduct) + " deg Ins");
+  rows.Value(6, ResultText10(MoveAddTravel) + unit + " Tire");
+  rows.Value(7, ResultText10(LinkOneTravel) + unit + " LBJ");
+  rows.Value(8, ResultText10(LinkTwoTravel) + unit + " UBJ");
+  rows.Value(9, ResultText10(EstChord) + unit + " Uin");
+  rows.Value(11, ResultText10(LinkRatio) + " deg Low");
+  rows.Value(12, ResultText10(RatioProduct) + " deg Inv");
+  rows.Value(13, ResultText10(AngleProduct) + " deg Ins");
 }
 
 void tFourBarTheory::DrawHeightPanel(platform::Canvas& canvas) const {
   tRows rows{*this, canvas};
   const bool debug = rows.debug();
-  const auto number = [&](double v) { return debug ? R15(v) + " " + UnitText : R10(v); };
+  const auto number = [&](double v) { return debug ? ResultText15(v) + " " + UnitText : ResultText10(v); };
   if (DrawLayout >= 2) {
     SetPen(canvas, colours::kBlack);
     rows.ValueBottom(5, debug ? "Under CG height" : "Under CG");
@@ -208,19 +210,19 @@ void tFourBarTheory::DrawHeightPanel(platform::Canvas& canvas) const {
 void tFourBarTheory::DrawAnglePanel(platform::Canvas& canvas) const {
   tRows rows{*this, canvas};
   SetPen(canvas, colours::kRed);
-  rows.Value(5, R15(LinkAngleA) + rows.Suffix(RadiansText));
-  rows.Value(6, R15(Deg(LinkAngleA)) + rows.Suffix(DegreesText));
+  rows.Value(5, ResultText15(LinkAngleA) + rows.Suffix(RadiansText));
+  rows.Value(6, ResultText15(Deg(LinkAngleA)) + rows.Suffix(DegreesText));
   SetPen(canvas, colours::kBlack);
-  rows.Value(7, R15(Deg(LinkAngle)) + rows.Suffix(DegreesText));
+  rows.Value(7, ResultText15(Deg(LinkAngle)) + rows.Suffix(DegreesText));
   SetPen(canvas, colours::kRed);
-  rows.Value(8, R15(Deg(LinkAngleA - LinkAngle)) + rows.Suffix(DegreesText));
-  rows.Value(10, R15(DistanceYZ(BaseOneA, ExtraTwoA)) + rows.Suffix(" Perp"));
-  rows.Value(11, R15(CenAToBaseOneA) + rows.Suffix(" IC-Lin"));
+  rows.Value(8, ResultText15(Deg(LinkAngleA - LinkAngle)) + rows.Suffix(DegreesText));
+  rows.Value(10, ResultText15(DistanceYZ(BaseOneA, ExtraTwoA)) + rows.Suffix(" Perp"));
+  rows.Value(11, ResultText15(CenAToBaseOneA) + rows.Suffix(" IC-Lin"));
   const double lowIn = CenAToBaseOneA - CenToBaseOne, contact = CenAToMoveAddA - CenToMoveAdd;
-  rows.Value(13, R15(lowIn) + rows.Suffix(" dIC-Lin"));
-  if (Movement != 0.0) rows.Value(14, R15(Quot(lowIn, Movement)) + rows.Suffix(" rate"));
-  rows.Value(16, R15(contact) + rows.Suffix(" dIC-CP"));
-  if (Movement != 0.0) rows.Value(17, R15(Quot(contact, Movement)) + rows.Suffix(" rate"));
+  rows.Value(13, ResultText15(lowIn) + rows.Suffix(" dIC-Lin"));
+  if (Movement != 0.0) rows.Value(14, ResultText15(Quot(lowIn, Movement)) + rows.Suffix(" rate"));
+  rows.Value(16, ResultText15(contact) + rows.Suffix(" dIC-CP"));
+  if (Movement != 0.0) rows.Value(17, ResultText15(Quot(contact, Movement)) + rows.Suffix(" rate"));
 }
 
 void tFourBarTheory::DrawInstantValues(platform::Canvas& canvas, double) {
@@ -229,7 +231,9 @@ void tFourBarTheory::DrawInstantValues(platform::Canvas& canvas, double) {
   if (DrawLayout < 1) return;
   tRows rows{*this, canvas};
   const bool debug = rows.debug();
-  const auto withDegrees = [&](double radians) { return R10(radians) + (debug ? R10(Deg(radians)) : ""); };
+  const auto withDegrees = [&](double radians) {
+    return ResultText10(radians) + (debug ? ResultText10(Deg(radians)) : "");
+  };
   // The front-view triangle of the auxiliary line and the estimate it gives.
   const double diag = DistanceYZ(BaseOne, BaseTwo), b = DistanceYZ(ExtraTwo, BaseOne);
   const double off = DistanceYZ(ExtraTwo, BaseTwo);
@@ -243,35 +247,35 @@ void tFourBarTheory::DrawInstantValues(platform::Canvas& canvas, double) {
   int row = 4;
   const auto line = [&](const std::string& text) { rows.Left(row++, text); };
   SetPen(canvas, colours::kBlack);
-  line("IC-Tire CP  " + R10(CenToMoveAdd) + rows.Suffix(" " + UnitText));
-  line("IC-Lower BJ " + R10(CenToLinkOne) + rows.Suffix(" " + UnitText));
-  line("Ratio1 LBJ/CP " + R10(RatioOne));
+  line("IC-Tire CP  " + ResultText10(CenToMoveAdd) + rows.Suffix(" " + UnitText));
+  line("IC-Lower BJ " + ResultText10(CenToLinkOne) + rows.Suffix(" " + UnitText));
+  line("Ratio1 LBJ/CP " + ResultText10(RatioOne));
   ++row;
-  line("IC-LowerInn " + R10(CenToBaseOne) + rows.Suffix(" " + UnitText));
-  line("Lower A=arm  " + R10(DistOne));
+  line("IC-LowerInn " + ResultText10(CenToBaseOne) + rows.Suffix(" " + UnitText));
+  line("Lower A=arm  " + ResultText10(DistOne));
   line("LBJ_Radian " + withDegrees(LinkOneTurn));
   ++row;
-  line("IC-Up Inner " + R10(CenToSecond) + rows.Suffix(" " + UnitText));
-  line("Upper A-arm  " + R10(DistTwo));
+  line("IC-Up Inner " + ResultText10(CenToSecond) + rows.Suffix(" " + UnitText));
+  line("Upper A-arm  " + ResultText10(DistTwo));
   line("UBJ_Radian " + withDegrees(LinkTwoTurn));
   line("InsCen angle  " + withDegrees(LinkAngle));
   ++row;
   if (debug) {
-    line("Large Triangle" + R10(b) + R10(CenToExtraTwo) + R10(CenToBaseOne));
-    line("Small Triangle" + R10(b) + R10(off) + R10(diag));
-    line("Ins. Center.  " + VectorToText10(InsCen));
+    line("Large Triangle" + ResultText10(b) + ResultText10(CenToExtraTwo) + ResultText10(CenToBaseOne));
+    line("Small Triangle" + ResultText10(b) + ResultText10(off) + ResultText10(diag));
+    line("Ins. Center.  " + ResultVectorText10(InsCen));
   }
   SetPen(canvas, colours::kBlue);
   line("d InsCen angle" + withDegrees(dT));
   line("InsCenA angle " + withDegrees(Sum(LinkAngle, dT)));
-  line("Estimate Perp " + R10(estPerp));
-  line("Est IC-LowerIn" + R10(estLength));
-  line("d InsCen-LowIn" + R10(dL));
-  line("d InsCen-LowIn" + R10(Quot(dL, Movement)) + " rate");
-  if (debug) line("Estimate I.C. " + VectorToText10(estIC));
-  line("d InsCen-TireC" + R10(dCP));
-  line("d InsCen-TireC" + R10(Quot(dCP, Movement)) + " rate");
-  rows.Left(2, "dLng/dRide  " + R10(Quot(dCP, Movement)) + rows.Suffix(" " + UnitText));
+  line("Estimate Perp " + ResultText10(estPerp));
+  line("Est IC-LowerIn" + ResultText10(estLength));
+  line("d InsCen-LowIn" + ResultText10(dL));
+  line("d InsCen-LowIn" + ResultText10(Quot(dL, Movement)) + " rate");
+  if (debug) line("Estimate I.C. " + ResultVectorText10(estIC));
+  line("d InsCen-TireC" + ResultText10(dCP));
+  line("d InsCen-TireC" + ResultText10(Quot(dCP, Movement)) + " rate");
+  rows.Left(2, "dLng/dRide  " + ResultText10(Quot(dCP, Movement)) + rows.Suffix(" " + UnitText));
   if (LineHeight > 0 && BoxHeight / LineHeight >= 24) DrawAnglePanel(canvas);
   DrawHeightPanel(canvas);
   SetPen(canvas, colours::kBlack);
@@ -280,7 +284,7 @@ void tFourBarTheory::DrawInstantValues(platform::Canvas& canvas, double) {
 void tFourBarTheory::DrawMovementValue(platform::Canvas& canvas, double movement, double value) const {
   if (DrawLayout < 3) return;
   tRows rows{*this, canvas};
-  rows.Value(14, R10(movement) + " Movement");
-  rows.Value(15, R10(value) + " Whatever");
-  if (std::fabs(movement) > kSmallStep) rows.Value(16, R10(value / movement) + " dWhat/dRide");
+  rows.Value(14, ResultText10(movement) + " Movement");
+  rows.Value(15, ResultText10(value) + " Whatever");
+  if (std::fabs(movement) > kSmallStep) rows.Value(16, ResultText10(value / movement) + " dWhat/dRide");
 }

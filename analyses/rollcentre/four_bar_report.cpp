@@ -9,6 +9,7 @@
 #include "analyses/rollcentre/four_bar_values.h"
 #include "core/formatting.h"
 #include "core/geometry_math.h"
+#include "tables/reports/report_reading.h"
 
 using namespace four_bar_values;
 
@@ -18,8 +19,8 @@ constexpr int kGoalTrials = 9;
 constexpr double kGoalTolerance = 0.00001;
 constexpr double kGoalStepLimit = 1.0;
 
-std::string V10(const t3Dpoint& p) { return VectorToText10(p); }
-std::string V15(const t3Dpoint& p) { return VectorToText15(p); }
+std::string V10(const t3Dpoint& p) { return ResultVectorText10(p); }
+std::string V15(const t3Dpoint& p) { return ResultVectorText15(p); }
 
 // The report's lines with the unit text at hand.
 struct tReportLines {
@@ -30,14 +31,14 @@ struct tReportLines {
   void Blank() { lines.emplace_back(" "); }
   // A distance line and its "Differ, Rate" line.
   void Pair(const std::string& label, double statical, double altered, double change, double rate) {
-    Add(label + R15(statical) + R15(altered));
-    Add("             Differ, Rate  " + R15(change) + R15(rate));
+    Add(label + ResultText15(statical) + ResultText15(altered));
+    Add("             Differ, Rate  " + ResultText15(change) + ResultText15(rate));
   }
   // The three per-movement values of a verify line, when the movement is not 0.
   void Compare(const std::string& label, double actual, double estimate, double movement, bool withUnit) {
     if (movement == 0.0) return;
-    Add(label + R15(Quot(actual, movement)) + R15(Quot(estimate, movement)) +
-        R15(Quot(Diff(actual, estimate), movement)) + (withUnit ? unit : ""));
+    Add(label + ResultText15(Quot(actual, movement)) + ResultText15(Quot(estimate, movement)) +
+        ResultText15(Quot(Diff(actual, estimate), movement)) + (withUnit ? unit : ""));
   }
 };
 
@@ -59,7 +60,7 @@ void tFourBarTheory::Show4barDetails(std::vector<std::string>& lines, double goa
   r.Add("Show 4-bar Details for " + Description);
   r.Add("The 4-bar project is:  " + Name);
   r.Add("InsCenOption is " + std::to_string(InsCenOption) + ": " + OptionName(InsCenOption));
-  r.Add(HaveAlter ? "Analysis based on Movement of " + R10(Movement) + r.unit
+  r.Add(HaveAlter ? "Analysis based on Movement of " + ResultText10(Movement) + r.unit
                   : "Analysis based only on static positions and analysis");
   r.Blank();
   // 3 to 5. The tire contact point.
@@ -67,17 +68,18 @@ void tFourBarTheory::Show4barDetails(std::vector<std::string>& lines, double goa
   if (HaveAlter) {
     r.Add("   Tire Contact Static     " + V10(MoveAdd));
     r.Add("   Tire Contact Dynamic    " + V10(MoveAddA));
-    r.Add("   The Tire contact point moves " + R15(MoveAddTravel) + r.unit);
-    r.Add("   Tire C.Pp. Angular movement  " + R15(CentreTurn) + R15(Deg(CentreTurn)) + " degrees");
+    r.Add("   The Tire contact point moves " + ResultText15(MoveAddTravel) + r.unit);
+    r.Add("   Tire C.Pp. Angular movement  " + ResultText15(CentreTurn) + ResultText15(Deg(CentreTurn)) + " degrees");
     r.Blank();
   }
   r.Add("   Tire Contact Static     " + V10(MoveAdd));
   if (option0 || option1) {
     r.Add(option0 ? "   Instant Center          " + V10(InsCen) : "   Inverse Center          " + V10(InvCen));
-    r.Add("   Ins. Center incline     " + R15(MoveAddSlope) + " ratio" + R15(Deg(MoveAddSlope)) + " degrees");
+    r.Add("   Ins. Center incline     " + ResultText15(MoveAddSlope) + " ratio" + ResultText15(Deg(MoveAddSlope)) +
+          " degrees");
   }
-  r.Add("   Estimate Tire moves     " + R15(MoveAddArc) + r.unit);
-  r.Add("   Verify #1 Tire          " + R15(MoveAddTravel) + R15(MoveAddArc));
+  r.Add("   Estimate Tire moves     " + ResultText15(MoveAddArc) + r.unit);
+  r.Add("   Verify #1 Tire          " + ResultText15(MoveAddTravel) + ResultText15(MoveAddArc));
   r.Compare("   Compare 1 Tire          ", MoveAddTravel, MoveAddArc, Movement, true);
   r.Blank();
   // 6, 7. The lower ball joint.
@@ -92,42 +94,43 @@ void tFourBarTheory::Show4barDetails(std::vector<std::string>& lines, double goa
       r.Add("   Lower Ball Joint Static " + V10(BaseTwo));
       r.Add("   Lower Ball Joint Dynamic" + V10(BaseTwoA));
     }
-    r.Add("   The Lower Ball Joint moves   " + R15(LinkOneTravel) + " over " + R10(LinkOneYZ));
+    r.Add("   The Lower Ball Joint moves   " + ResultText15(LinkOneTravel) + " over " + ResultText10(LinkOneYZ));
     LinkOneTurn = ArcSin(Quot(LinkOneTravel, LinkOneYZ));
-    r.Add("   Lower Ball Joint angular     " + R15(LinkOneTurn) + R15(Deg(LinkOneTurn)) + " degrees");
+    r.Add("   Lower Ball Joint angular     " + ResultText15(LinkOneTurn) + ResultText15(Deg(LinkOneTurn)) + " degrees");
     r.Blank();
   }
-  r.Add("   Ins. Center to Tire C.P." + R10(CenToMoveAdd) + r.unit);
-  r.Add("   Ins. Center to Lower BJ " + R10(CenToLinkOne) + r.unit);
-  r.Add("   Ratio1 of LBJmove/Tire  " + R15(RatioOne));
+  r.Add("   Ins. Center to Tire C.P." + ResultText10(CenToMoveAdd) + r.unit);
+  r.Add("   Ins. Center to Lower BJ " + ResultText10(CenToLinkOne) + r.unit);
+  r.Add("   Ratio1 of LBJmove/Tire  " + ResultText15(RatioOne));
   EstLinkOneTravel = Prod(Movement, RatioOne);
-  r.Add("   Estimate Lower Ball JT  " + R15(EstLinkOneTravel));
-  r.Add("   Verify #2 Lower Ball JT " + R15(LinkOneTravel) + R15(EstLinkOneTravel) + r.unit);
+  r.Add("   Estimate Lower Ball JT  " + ResultText15(EstLinkOneTravel));
+  r.Add("   Verify #2 Lower Ball JT " + ResultText15(LinkOneTravel) + ResultText15(EstLinkOneTravel) + r.unit);
   r.Compare("   Compare 2 Lower Ball JT ", LinkOneTravel, EstLinkOneTravel, Movement, true);
   r.Blank();
   // 8. The lower A-arm's turn.
   r.Add("Rotation of the Lower A-arm");
-  r.Add("   Estimate Lower A-arm rot" + R15(EstLinkOneTurnDeg) + " degrees");
-  r.Add("   Verify #3 Lower A-arm   " + R15(LinkOneTurnDeg) + R15(EstLinkOneTurnDeg));
+  r.Add("   Estimate Lower A-arm rot" + ResultText15(EstLinkOneTurnDeg) + " degrees");
+  r.Add("   Verify #3 Lower A-arm   " + ResultText15(LinkOneTurnDeg) + ResultText15(EstLinkOneTurnDeg));
   r.Compare("   Compare 3 Lower A-arm   ", LinkOneTurnDeg, EstLinkOneTurnDeg, Movement, true);
-  r.Add("   Rotate1 lower A-arm     " + R15(LinkRatio) + " radians" + "/" + UnitText);
+  r.Add("   Rotate1 lower A-arm     " + ResultText15(LinkRatio) + " radians" + "/" + UnitText);
   r.Blank();
   // 9. The upper ball joint.
   r.Add("Movement of the Upper Ball Joint");
   if (HaveAlter) {
     r.Add("   Upper Ball Joint Static " + V10(MoveTwo));
     r.Add("   Upper Ball Joint Dynamic" + V10(MoveTwoA));
-    r.Add("   The Upper Ball Joint moves   " + R15(LinkTwoTravel) + " over" + R10(LinkTwoYZ) + r.unit);
-    r.Add("   Upper Ball Joint angular     " + R15(LinkTwoTurn) + R15(Deg(LinkTwoTurn)) + " degrees");
+    r.Add("   The Upper Ball Joint moves   " + ResultText15(LinkTwoTravel) + " over" + ResultText10(LinkTwoYZ) +
+          r.unit);
+    r.Add("   Upper Ball Joint angular     " + ResultText15(LinkTwoTurn) + ResultText15(Deg(LinkTwoTurn)) + " degrees");
     r.Blank();
   }
   RatioTwo = Quot(CenToMoveTwo, CenToMoveAdd);
   r.Add("   Upper Ball Joint Static " + V10(MoveTwo) + r.unit);
-  r.Add("   Ins. Center to Upper BJ " + R10(CenToMoveTwo) + r.unit);
-  r.Add("   Ratio of UBJmove/Tire   " + R15(RatioTwo) + r.unit + "/" + UnitText);
+  r.Add("   Ins. Center to Upper BJ " + ResultText10(CenToMoveTwo) + r.unit);
+  r.Add("   Ratio of UBJmove/Tire   " + ResultText15(RatioTwo) + r.unit + "/" + UnitText);
   EstLinkTwoTravel = Prod(Movement, RatioTwo);
-  r.Add("   Estimate Upper Ball JT  " + R15(EstLinkTwoTravel) + r.unit);
-  r.Add("   Verify #x Upper Ball JT " + R15(LinkTwoTravel) + R15(EstLinkTwoTravel));
+  r.Add("   Estimate Upper Ball JT  " + ResultText15(EstLinkTwoTravel) + r.unit);
+  r.Add("   Verify #x Upper Ball JT " + ResultText15(LinkTwoTravel) + ResultText15(EstLinkTwoTravel));
   r.Compare("   Compare x Upper Ball JT ", LinkTwoTravel, EstLinkTwoTravel, Movement, false);
   r.Blank();
   // 10. The upper inner point.
@@ -143,8 +146,8 @@ void tFourBarTheory::Show4barDetails(std::vector<std::string>& lines, double goa
     r.Add("   Upper Inner Rotation    " + V15(TurnedMoveOne));
     r.Blank();
   }
-  r.Add("   Ratio2 = DistInner/LBJ  " + R15(BaseRatio) + R15(RatioLength) + R15(LinkOneYZ));
-  r.Add("   Verify #4 Upper Inner   " + R15(EstChord) + R15(EstArc));
+  r.Add("   Ratio2 = DistInner/LBJ  " + ResultText15(BaseRatio) + ResultText15(RatioLength) + ResultText15(LinkOneYZ));
+  r.Add("   Verify #4 Upper Inner   " + ResultText15(EstChord) + ResultText15(EstArc));
   r.Compare("   Compare 4 Upper Inner   ", EstChord, EstArc, Movement, false);
   r.Add("   Estimate Upper Inner    " + V15(EstPerpPoint));
   // 11. The centre.
@@ -152,11 +155,11 @@ void tFourBarTheory::Show4barDetails(std::vector<std::string>& lines, double goa
   if (HaveAlter && option0) {
     r.Add("   Instant Center          " + V10(InsCen));
     r.Add("   Instant Center Alter    " + V10(InsCenA));
-    r.Add("   Instant Center movement " + R15(CentreShift) + r.unit);
+    r.Add("   Instant Center movement " + ResultText15(CentreShift) + r.unit);
   } else if (HaveAlter && option1) {
     r.Add("   Inverse Center          " + V10(InvCen));
     r.Add("   Inverse Center Alter    " + V10(InvCenA));
-    r.Add("   Inverse Center movement " + R15(CentreShift) + r.unit);
+    r.Add("   Inverse Center movement " + ResultText15(CentreShift) + r.unit);
   }
   r.Blank();
   // 12. Distances from the centre.
@@ -182,12 +185,12 @@ void tFourBarTheory::Show4barDetails(std::vector<std::string>& lines, double goa
     const double angle = GeoMath::AngleOfVector(off, distExtra);
     r.Add(upperLabel + V15(two));
     r.Add(lowerLabel + V15(one));
-    r.Add("   Distance2d Inner points " + R15(diagonal) + R15(DistBase));
+    r.Add("   Distance2d Inner points " + ResultText15(diagonal) + ResultText15(DistBase));
     r.Add("   ExtraTwo is at          " + V15(extraTwo));
     r.Add("   ExtraOne is at          " + V15(extraOne));
-    r.Add("   Distance2s Upper offset " + R15(off));
-    r.Add(extraLabel + R15(distExtra));
-    r.Add("   Angle in radians        " + R15(angle) + R15(Deg(angle)) + " degrees");
+    r.Add("   Distance2s Upper offset " + ResultText15(off));
+    r.Add(extraLabel + ResultText15(distExtra));
+    r.Add("   Angle in radians        " + ResultText15(angle) + ResultText15(Deg(angle)) + " degrees");
     return angle;
   };
   double diag = 0.0;
@@ -197,71 +200,75 @@ void tFourBarTheory::Show4barDetails(std::vector<std::string>& lines, double goa
   if (HaveAlter) {
     const double angA = block(BaseOneA, BaseTwoA, ExtraOneA, ExtraTwoA, DistExtraA, "   Upper Inner Alter point ",
                               "   Lower Inner Alter point ", "   DistExtraAlter          ", diag);
-    r.Add("   change in angle         " + R15(angA - ang) + R15(Deg(angA - ang)) + " degrees");
+    r.Add("   change in angle         " + ResultText15(angA - ang) + ResultText15(Deg(angA - ang)) + " degrees");
     r.Blank();
   }
   // 14. The auxiliary line estimated from the diagonal.
   const double estE = diag * std::cos(ang);
-  r.Add("   Estimate DistExtra      " + R15(estE) + R15(DistExtra) + R15(estE - DistExtra) + " differ");
+  r.Add("   Estimate DistExtra      " + ResultText15(estE) + ResultText15(DistExtra) + ResultText15(estE - DistExtra) +
+        " differ");
   const double estEA = Prod(diag, Cos(Diff(ang, LinkTwoTurn)));
-  r.Add(HaveAlter ? "   Estimate DistExtraA     " + R15(estEA) + R15(DistExtraA) + R15(Diff(estEA, DistExtraA)) +
-                        " differ"
-                  : "   Estimate DistExtraA     " + R15(estEA));
+  r.Add(HaveAlter ? "   Estimate DistExtraA     " + ResultText15(estEA) + ResultText15(DistExtraA) +
+                        ResultText15(Diff(estEA, DistExtraA)) + " differ"
+                  : "   Estimate DistExtraA     " + ResultText15(estEA));
   r.Blank();
   // 15. The turns without rotation.
   r.Add("Non-Rotation Angular Analysis  ==========================");
-  r.Add("   Upper-A-arm rotation    " + R15(LinkTwoTurn) + R15(Deg(LinkTwoTurn)) + " degrees");
-  r.Add("   Lower-A-arm rotation    " + R15(LinkOneTurn) + R15(Deg(LinkOneTurn)) + " degrees");
+  r.Add("   Upper-A-arm rotation    " + ResultText15(LinkTwoTurn) + ResultText15(Deg(LinkTwoTurn)) + " degrees");
+  r.Add("   Lower-A-arm rotation    " + ResultText15(LinkOneTurn) + ResultText15(Deg(LinkOneTurn)) + " degrees");
   const double turnDifference = Diff(LinkOneTurn, LinkTwoTurn);
-  r.Add("   Ins.Cen. angle rotation " + R15(turnDifference) + R15(Deg(turnDifference)) + " degrees");
-  r.Add("   Actual Ins.Cen. angle   " + R15(LinkAngleA - LinkAngle) + R15(Deg(LinkAngleA - LinkAngle)) + " degrees");
+  r.Add("   Ins.Cen. angle rotation " + ResultText15(turnDifference) + ResultText15(Deg(turnDifference)) + " degrees");
+  r.Add("   Actual Ins.Cen. angle   " + ResultText15(LinkAngleA - LinkAngle) +
+        ResultText15(Deg(LinkAngleA - LinkAngle)) + " degrees");
   r.Blank();
   if (!HaveAlter) return;
   // 16, 17. The triangle of the auxiliary line and the estimated centre.
   const double lng1 = Quot(DistExtra, std::sin(LinkAngle));
-  r.Add("   DistExtra / sine        " + R15(lng1) + R15(DistExtra) + R15(PerpToLinkOne) + " Lime");
-  r.Add("   Ins.Cen. to Lower Inner " + R15(CenToBaseOne) + R15(Diff(CenToBaseOne, lng1)));
+  r.Add("   DistExtra / sine        " + ResultText15(lng1) + ResultText15(DistExtra) + ResultText15(PerpToLinkOne) +
+        " Lime");
+  r.Add("   Ins.Cen. to Lower Inner " + ResultText15(CenToBaseOne) + ResultText15(Diff(CenToBaseOne, lng1)));
   r.Add("   Lower Perp to Upper     " + V15(FootOnLinkOne));
   r.Blank();
   const double lng2 = Quot(DistExtraA, std::sin(LinkAngleA));
-  r.Add("   Ins. Center Angle dynam." + R15(Deg(LinkAngleA)));
-  r.Add("   DistExtraA / sine       " + R15(lng2) + R15(DistExtraA) + R15(PerpToLinkOneA));
-  r.Add("   Ins.Cen. to Lower Inner " + R15(CenAToBaseOneA) + R15(Diff(CenAToBaseOneA, lng2)));
+  r.Add("   Ins. Center Angle dynam." + ResultText15(Deg(LinkAngleA)));
+  r.Add("   DistExtraA / sine       " + ResultText15(lng2) + ResultText15(DistExtraA) + ResultText15(PerpToLinkOneA));
+  r.Add("   Ins.Cen. to Lower Inner " + ResultText15(CenAToBaseOneA) + ResultText15(Diff(CenAToBaseOneA, lng2)));
   r.Add("   Lower Perp to Upper Alt " + V15(FootOnLinkOneA));
   const double lngChange = Diff(lng1, lng2);
-  r.Add("   Lng1 - Lng2             " + R15(lngChange) + R15(Quot(Diff(lng2, lng1), Movement)) + " rate");
+  r.Add("   Lng1 - Lng2             " + ResultText15(lngChange) + ResultText15(Quot(Diff(lng2, lng1), Movement)) +
+        " rate");
   r.Blank();
   r.Add("   Original Lower Inner    " + V15(BaseOne));
   r.Add("   Original Instant Center " + V15(InsCen));
-  r.Add("   Dist Ins.Cen. to LowerIn" + R15(CenToBaseOne));
+  r.Add("   Dist Ins.Cen. to LowerIn" + ResultText15(CenToBaseOne));
   r.Add("   Estimate Ins.Cen.       " + V15(RotatePointYZ(InsCen, BaseOne, CenToBaseOne, 0.0)));
   const double estLength = Diff(CenToBaseOne, lngChange);
   const t3Dpoint estIC = RotatePointYZ(InsCen, BaseOne, estLength, Rad(LinkOneTurnDeg));
   const double estCP = NoValue(estIC.Y) ? kNoFourBarValue : DistanceYZ(MoveAdd, estIC);
-  r.Add("   Estimate IC length      " + R15(estLength) + R15(CenAToBaseOneA));
-  r.Add("   Lower A-arm Rotation    " + R15(LinkOneTurnDeg) + " degrees");
+  r.Add("   Estimate IC length      " + ResultText15(estLength) + ResultText15(CenAToBaseOneA));
+  r.Add("   Lower A-arm Rotation    " + ResultText15(LinkOneTurnDeg) + " degrees");
   r.Add("   Estimate Ins.Cen. Alter " + V15(estIC));
   r.Add("   Actual Ins.Cen. Alter   " + V15(InsCenA));
-  r.Add("   Estimate IC-to-Tire C.P." + R15(estCP));
-  r.Add("   Change in IC-CP distance" + R15(Diff(estCP, CenToMoveAdd)) +
-        R15(Quot(Diff(estCP, CenToMoveAdd), Movement)) + " rate");
+  r.Add("   Estimate IC-to-Tire C.P." + ResultText15(estCP));
+  r.Add("   Change in IC-CP distance" + ResultText15(Diff(estCP, CenToMoveAdd)) +
+        ResultText15(Quot(Diff(estCP, CenToMoveAdd), Movement)) + " rate");
   r.Blank();
   // 18. The final rate.
   r.Pair("   Ins. Cen. to Lower Inner", CenToBaseOne, CenAToBaseOneA, dCenToBaseOne, RateCenToBaseOne);
   r.Add(dashes);
   r.Pair("   Ins. Cen. to Contact Pt.", CenToMoveAdd, CenAToMoveAddA, dCenToMoveAdd, RateCenToMoveAdd);
-  r.Add("   Ratio of movement       " + R15(Quot(dCenToLinkOne, dCenToMoveAdd)) + " FINAL RATE");
+  r.Add("   Ratio of movement       " + ResultText15(Quot(dCenToLinkOne, dCenToMoveAdd)) + " FINAL RATE");
   r.Add(dashes);
   r.Blank();
   // 19. The change for the arm as it is.
   r.Add("==========================  Computed Solutions  ========================");
-  r.Add("   BaseTwo arm length is   " + R15(DistTwo) + r.unit);
+  r.Add("   BaseTwo arm length is   " + ResultText15(DistTwo) + r.unit);
   const double c0 = ComputeInsCenChange(BaseTwo, true, lines);
-  r.Add("Computed InsCen lng change " + R15(c0) + R15(Quot(c0, Movement)) + " rate");
+  r.Add("Computed InsCen lng change " + ResultText15(c0) + ResultText15(Quot(c0, Movement)) + " rate");
   r.Blank();
   // 20. The arm length that gives the wanted rate.
   if (!option0 || !(goal > 0.0)) return;
-  r.Add("Goal length is             " + R15(goal) + r.unit);
+  r.Add("Goal length is             " + ResultText15(goal) + r.unit);
   const auto trial = [this](double length) {
     t3Dpoint T = BaseTwo;
     T.Y = MoveTwo.Y + (BaseTwo.Y - MoveTwo.Y) * length / LinkTwoYZ;
@@ -272,10 +279,10 @@ void tFourBarTheory::Show4barDetails(std::vector<std::string>& lines, double goa
   double l1 = LinkTwoYZ - 1.0;
   r.Add("   MoveTwo is Upper BJ     " + V15(MoveTwo));
   r.Add("   BaseTwo is Upper Inner  " + V15(BaseTwo));
-  r.Add("   Propor is               " + R15(Quot(l1, LinkTwoYZ)) + R15(LinkTwoYZ) + r.unit);
+  r.Add("   Propor is               " + ResultText15(Quot(l1, LinkTwoYZ)) + ResultText15(LinkTwoYZ) + r.unit);
   r.Add("   Short Two - 1.0         " + V15(trial(l1)));
   const double c1 = ComputeInsCenChange(trial(l1), false, lines);
-  r.Add("Computed InsCen lng change " + R15(c1) + R15(Quot(c1, Movement)));
+  r.Add("Computed InsCen lng change " + ResultText15(c1) + ResultText15(Quot(c1, Movement)));
   r.Blank();
   double r1 = Quot(c1, Movement);
   for (int n = 1; n <= kGoalTrials && std::fabs(r1 - goal) > kGoalTolerance; ++n) {
@@ -284,14 +291,14 @@ void tFourBarTheory::Show4barDetails(std::vector<std::string>& lines, double goa
     if (NoValue(r1) || NoValue(r0) || NoValue(step)) break;
     step = std::clamp(step, -kGoalStepLimit, kGoalStepLimit);
     const double length = l1 + step;
-    r.Add("   Try Upper Arm length    " + R15(length) + r.unit);
+    r.Add("   Try Upper Arm length    " + ResultText15(length) + r.unit);
     r.Add("   Short Two - nIter " + std::to_string(n) + "     " + V15(trial(length)));
     if (!(length > 0.0)) {
       r.Add("UNABLE to calculate negative Srm length");
       break;
     }
     const double c = ComputeInsCenChange(trial(length), false, lines);
-    r.Add("Computed InsCen lng change " + R15(c) + R15(Quot(c, Movement)));
+    r.Add("Computed InsCen lng change " + ResultText15(c) + ResultText15(Quot(c, Movement)));
     r.Blank();
     l0 = l1, r0 = r1;
     l1 = length, r1 = Quot(c, Movement);
@@ -320,30 +327,30 @@ double tFourBarTheory::ComputeInsCenChange(const t3Dpoint& U, bool list, std::ve
         "== ComputeInsCenChange ===================",
         "   UpperInner point is     " + V15(U),
         "   Upper Ball Jt (MoveTwo) " + V15(MoveTwo),
-        "   UpperLng (to MoveTwo)   " + R15(upperLng),
+        "   UpperLng (to MoveTwo)   " + ResultText15(upperLng),
         "   Instant Center is at    " + V15(InsCen),
-        "   DistIC_UI (InsCen to UpI" + R15(distIC_UI),
-        "   Rat_UBJ (Ratio_UBJ)     " + R15(ratUBJ),
+        "   DistIC_UI (InsCen to UpI" + ResultText15(distIC_UI),
+        "   Rat_UBJ (Ratio_UBJ)     " + ResultText15(ratUBJ),
         " ",
-        "   Movement input is       " + R15(Movement),
-        "   UBJ_RadEst is ArcSin    " + R15(ubjRadEst) + R15(LinkTwoTurn),
-        "   LBJ_Radian              " + R15(LinkOneTurn),
-        "   dB_Radian =LBJ_R - UBJ_R" + R15(dBRadian),
+        "   Movement input is       " + ResultText15(Movement),
+        "   UBJ_RadEst is ArcSin    " + ResultText15(ubjRadEst) + ResultText15(LinkTwoTurn),
+        "   LBJ_Radian              " + ResultText15(LinkOneTurn),
+        "   dB_Radian =LBJ_R - UBJ_R" + ResultText15(dBRadian),
         " ",
-        "   Diag   = BaseOne to UpIn" + R15(diag),
-        "   Offset = Extra2  to UpIn" + R15(off),
-        "   Radian = Arc_Tan(Off/DE)" + R15(radian),
-        "   DistExtra               " + R15(DistExtra),
-        "   EstExtra = Diag*cos     " + R15(estExtra),
+        "   Diag   = BaseOne to UpIn" + ResultText15(diag),
+        "   Offset = Extra2  to UpIn" + ResultText15(off),
+        "   Radian = Arc_Tan(Off/DE)" + ResultText15(radian),
+        "   DistExtra               " + ResultText15(DistExtra),
+        "   EstExtra = Diag*cos     " + ResultText15(estExtra),
         " ",
-        "   Lng1                    " + R15(lng1),
-        "   Lng2                    " + R15(lng2),
-        "   Differ                  " + R15(Diff(lng1, lng2)),
+        "   Lng1                    " + ResultText15(lng1),
+        "   Lng2                    " + ResultText15(lng2),
+        "   Differ                  " + ResultText15(Diff(lng1, lng2)),
         " ",
-        "   DistInsC_Lin-(Lng1-Lng2)" + R15(estLength),
-        "   Low_Rotation in degrees " + R15(LinkOneTurnDeg) + R15(Rad(LinkOneTurnDeg)) + " radians",
+        "   DistInsC_Lin-(Lng1-Lng2)" + ResultText15(estLength),
+        "   Low_Rotation in degrees " + ResultText15(LinkOneTurnDeg) + ResultText15(Rad(LinkOneTurnDeg)) + " radians",
         "   EstIC = RotateRearView  " + V15(estIC),
-        "   EstICdist =MoveAdd-EstIC" + R15(estICdist),
+        "   EstICdist =MoveAdd-EstIC" + ResultText15(estICdist),
         "== end of ComputeInsCenChange ============",
         " ",
     };

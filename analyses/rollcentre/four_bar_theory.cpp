@@ -7,6 +7,7 @@
 #include "core/geometry_math.h"
 #include "core/trace.h"
 #include "platform/messages.h"
+#include "tables/reports/report_reading.h"
 
 using namespace four_bar_values;
 
@@ -16,8 +17,8 @@ constexpr double kZeroCoordinate = 0.001;
 constexpr double kLengthCheck = 0.0001;
 const std::string kBreak = platform::kLineBreak;
 
-std::string V10(const t3Dpoint& p) { return VectorToText10(p); }
-std::string V15(const t3Dpoint& p) { return VectorToText15(p); }
+std::string V10(const t3Dpoint& p) { return ResultVectorText10(p); }
+std::string V15(const t3Dpoint& p) { return ResultVectorText15(p); }
 
 // Where the front-view lines P1-P2 and P3-P4 cross; false (centre untouched) when they
 // do not: a failed crossing keeps the centre it had rather than a half-written one.
@@ -38,7 +39,7 @@ double HeightAt(const t3Dpoint& centre, const t3Dpoint& point, double y) {
 }
 
 std::string LinkLengthLine(const char* label, double statical, double altered) {
-  return label + R15(statical) + R15(altered) + R15(altered - statical);
+  return label + ResultText15(statical) + ResultText15(altered) + ResultText15(altered - statical);
 }
 
 }  // namespace
@@ -136,10 +137,10 @@ void tFourBarTheory::SetBaseAlter(const t3Dpoint& baseOneA, const t3Dpoint& base
   if (!HaveAlter) return;
   const double altered = GeoMath::PointDistance(BaseOneA, BaseTwoA);
   if (std::fabs(altered - DistBase) > kLengthCheck)
-    platform::ShowMessage("ERROR in Base Alter: " + Name + kBreak + "Base dist " + R15(DistBase) + R15(altered) +
-                              R15(altered - DistBase) + kBreak + "BaseOne " + V15(BaseOne) + kBreak + "BaseTwo " +
-                              V15(BaseTwo) + kBreak + "BaseOneA" + V15(BaseOneA) + kBreak + "BaseTwoA" +
-                              V15(BaseTwoA),
+    platform::ShowMessage("ERROR in Base Alter: " + Name + kBreak + "Base dist " + ResultText15(DistBase) +
+                              ResultText15(altered) + ResultText15(altered - DistBase) + kBreak + "BaseOne " +
+                              V15(BaseOne) + kBreak + "BaseTwo " + V15(BaseTwo) + kBreak + "BaseOneA" + V15(BaseOneA) +
+                              kBreak + "BaseTwoA" + V15(BaseTwoA),
                           platform::MessageKind::Error);
 }
 
@@ -152,10 +153,10 @@ void tFourBarTheory::SetMoveAlter(const t3Dpoint& moveOneA, const t3Dpoint& move
   if (!checkMoveLength) return;
   const double altered = GeoMath::PointDistance(MoveOneA, MoveTwoA);
   if (std::fabs(altered - DistMove) > kLengthCheck)
-    platform::ShowMessage("ERROR in Move Alter: " + Name + kBreak + "Move dist " + R15(DistMove) + R15(altered) +
-                              R15(altered - DistMove) + kBreak + "MoveOne " + V15(MoveOne) + kBreak + "MoveTwo " +
-                              V15(MoveTwo) + kBreak + "MoveOneA" + V15(MoveOneA) + kBreak + "MoveTwoA" +
-                              V15(MoveTwoA),
+    platform::ShowMessage("ERROR in Move Alter: " + Name + kBreak + "Move dist " + ResultText15(DistMove) +
+                              ResultText15(altered) + ResultText15(altered - DistMove) + kBreak + "MoveOne " +
+                              V15(MoveOne) + kBreak + "MoveTwo " + V15(MoveTwo) + kBreak + "MoveOneA" + V15(MoveOneA) +
+                              kBreak + "MoveTwoA" + V15(MoveTwoA),
                           platform::MessageKind::Error);
 }
 
@@ -260,11 +261,12 @@ t3Dpoint tFourBarTheory::Determine4barInverseCenterAlter() {
 double tFourBarTheory::GetBaseOneRatio(bool showValues) const {
   const double ratio = Quot(Quot(DistBase, IC_to_Base1), DistOne);
   if (showValues)
-    platform::ShowMessage("BaseOneRatio: " + Name + R15(ratio) + kBreak + "Degrees" + R15(Deg(ratio)) + kBreak +
-                          "IC_to_Base1 " + R15(IC_to_Base1) + kBreak + "DistBase is " + R15(DistBase) + kBreak +
-                          "DistOne is  " + R15(DistOne) + kBreak + "BaseOne" + V10(BaseOne) + kBreak + "BaseTwo" +
-                          V10(BaseTwo) + kBreak + "MoveOne" + V10(MoveOne) + kBreak + "MoveTwo" + V10(MoveTwo) +
-                          kBreak + "InsCen " + V10(InsCen) + kBreak + "O_4barTheoryUnit  GetBaseOneRatio");
+    platform::ShowMessage("BaseOneRatio: " + Name + ResultText15(ratio) + kBreak + "Degrees" +
+                          ResultText15(Deg(ratio)) + kBreak + "IC_to_Base1 " + ResultText15(IC_to_Base1) + kBreak +
+                          "DistBase is " + ResultText15(DistBase) + kBreak + "DistOne is  " + ResultText15(DistOne) +
+                          kBreak + "BaseOne" + V10(BaseOne) + kBreak + "BaseTwo" + V10(BaseTwo) + kBreak + "MoveOne" +
+                          V10(MoveOne) + kBreak + "MoveTwo" + V10(MoveTwo) + kBreak + "InsCen " + V10(InsCen) + kBreak +
+                          "O_4barTheoryUnit  GetBaseOneRatio");
   return ratio;
 }
 

@@ -62,8 +62,8 @@ tFourBarViewResult DrawFourBarView(tRcForm form, int project, tFourBarTheory& f,
           result.InclineRate = 5.0 * dZ;
           result.HaveIncline = true;
           jig_drawing::SetPen(canvas, colours::kBlue);
-          canvas.TextOut(width / 3, 2, "Incline1 " + R10(dY == 0.0 ? kNoFourBarValue : dZ / dY));
-          canvas.TextOut(width / 3, canvas.TextHeight("X") + 4, "Incline2 " + R10(5.0 * dZ));
+          canvas.TextOut(width / 3, 2, "Incline1 " + ResultText10(dY == 0.0 ? kNoFourBarValue : dZ / dY));
+          canvas.TextOut(width / 3, canvas.TextHeight("X") + 4, "Incline2 " + ResultText10(5.0 * dZ));
         }
         DrawCentres(f, in.AlterWantKinematic, colours::kRed, canvas);
       } else if (project > 0 && project < 4) {

@@ -208,6 +208,11 @@ struct tRcAnalysis {
     bool Roll = false, Steer = false, ForceBased = false;
   } RunNotes;
   void BeginRun() { RunNotes = {}; }
+  // Whether both corners have an upper A-arm to turn: the ride range, the altered arm and
+  // its length searches turn them. Without one (a strut, a degenerate arm) what was asked
+  // is not run and its figures stay N/A; that is said once an opening.
+  bool UpperArmsToTurn();
+  bool UpperArmsNoteSaid = false;
   // What the opening's analysis cannot do on this car (a missing or degenerate upper
   // member), said once with its other notes.
   std::vector<std::string> MissingNotes;

@@ -127,7 +127,7 @@ void tChainDrive::DrawChainDrive(platform::Canvas& canvas, int width, int height
     canvas.TextOut(2, (k + 1) * h, names[k] + ResultText10(reference[static_cast<std::size_t>(k)]));
     canvas.TextOut(right, (k + 1) * h, ResultText10(moved[static_cast<std::size_t>(k)]));
   }
-  canvas.TextOut(right, 8 * h, R10(Rotation * kR2D));
+  canvas.TextOut(right, 8 * h, ResultText10(Rotation * kR2D));
   canvas.pen = {rc_colors::Blue, 3};
   line({0, 0, 0, 0}, svsa), line(Hm, svsa), circle(svsa, 1.0);
   canvas.pen = {rc_colors::Navy, 3};

@@ -36,7 +36,8 @@ void tDatumRC::ComputeDatum(const TSuspensionGeometryRecord& g) {
     // The design table holds a left point on the right side; the solved one stands where it is.
     const tGeoPoint& s = g.Points[static_cast<std::size_t>(n)];
     p.StaticX = s.X, p.StaticY = n > 100 ? -s.Y : s.Y, p.StaticZ = s.Z;
-    p.StaticText = R10(p.StaticX) + "  " + R10(p.StaticY) + "  " + R10(p.StaticZ) + "  Point " + std::to_string(n);
+    p.StaticText = ResultText10(p.StaticX) + "  " + ResultText10(p.StaticY) + "  " + ResultText10(p.StaticZ) +
+                   "  Point " + std::to_string(n);
     // A point of a corner that did not close has no solved place to take a datum from.
     const std::optional<t3Dpoint> c = tSolvedPosition(g).Point(n);
     if (!c) {
@@ -44,12 +45,12 @@ void tDatumRC::ComputeDatum(const TSuspensionGeometryRecord& g) {
       continue;
     }
     p.DynamicX = c->X, p.DynamicY = c->Y + Adjust, p.DynamicZ = c->Z;
-    p.DynamicText = R10(p.DynamicX) + "  " + R10(p.DynamicY) + "  " + R10(p.DynamicZ);
+    p.DynamicText = ResultText10(p.DynamicX) + "  " + ResultText10(p.DynamicY) + "  " + ResultText10(p.DynamicZ);
     p.MidY = (p.StaticY + p.DynamicY) / 2.0, p.MidZ = (p.StaticZ + p.DynamicZ) / 2.0;
     p.Valid = PerpendicularPoint(p.StaticY, p.StaticZ, p.MidY, p.MidZ, p.PerpY, p.PerpZ);
     if (p.Valid) {
-      p.MidText = R10(p.MidY) + "  " + R10(p.MidZ);
-      p.PerpText = R10(p.PerpY) + "  " + R10(p.PerpZ);
+      p.MidText = ResultText10(p.MidY) + "  " + ResultText10(p.MidZ);
+      p.PerpText = ResultText10(p.PerpY) + "  " + ResultText10(p.PerpZ);
     }
   }
   const tDatumPoint &a = Points[0], &b = Points[1];

@@ -16,7 +16,7 @@ namespace {
 constexpr double kDegree = std::numbers::pi / 180.0;
 
 t3Dpoint Point(double x, double y, double z) { return {x, y, z, 0}; }
-std::string Coordinates(const t3Dpoint& p) { return VectorToText10(p); }
+std::string Coordinates(const t3Dpoint& p) { return ResultVectorText10(p); }
 
 // The pivot axis P1-P2 where it meets the lateral plane X = x, and the ball joint carried
 // parallel to that axis into the plane; false when the axis runs across the car.
@@ -176,8 +176,8 @@ void tRollCenter::Compute2dForces(tRcDemoSide& s, double lateralForce) {
   const double lowerDist = std::hypot(s.LowerBJ.Y - s.FrontIC.Y, s.LowerBJ.Z - s.FrontIC.Z);
   if (!s.FrontViewOK || upperDist < 0.001 || lowerDist < 0.001) {
     if (s.FrontViewOK) {
-      ReportOnce("2d", "ERROR  in suspension points\r\nUpperDist" + RealToText10(upperDist) + "\r\nLowerDist" +
-                           RealToText10(lowerDist) + "\r\nO_RCdemo  Compute2dForces");
+      ReportOnce("2d", "ERROR  in suspension points\r\nUpperDist" + ResultText10(upperDist) + "\r\nLowerDist" +
+                           ResultText10(lowerDist) + "\r\nO_RCdemo  Compute2dForces");
     }
     s.UpperForce2d = s.LowerForce2d = s.JackingForce2d = s.FAP2dHeight = kRcNoValue;
     s.FAP2d = Point(CG.X, CG.Y, kRcNoValue);
@@ -280,8 +280,8 @@ void tRollCenter::ComputeSideView2dForces(tRcDemoSide& s) {
   if (!s.SideViewOK) return missing();
   const double upperDist = GeoMath::PointDistance(s.ProjD, s.ProjF), lowerDist = GeoMath::PointDistance(s.ProjA, s.ProjC);
   if (upperDist < 0.001 || lowerDist < 0.001) {
-    ReportOnce("side 2d", "ERROR  in suspension points\r\nUpperDist" + RealToText10(upperDist) + "\r\nLowerDist" +
-                              RealToText10(lowerDist) + "\r\nO_RCdemo  ComputeSideView2dForces");
+    ReportOnce("side 2d", "ERROR  in suspension points\r\nUpperDist" + ResultText10(upperDist) + "\r\nLowerDist" +
+                              ResultText10(lowerDist) + "\r\nO_RCdemo  ComputeSideView2dForces");
     return missing();
   }
   const t3Dpoint& q = s.LongPoint();

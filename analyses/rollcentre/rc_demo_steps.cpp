@@ -187,7 +187,7 @@ void tRollCenter::SetRCdemoPlotScale(bool /*metric*/, bool sideView, double orig
                                      double elevation, double rotation, double spin, double scale, double vectorScale,
                                      int width, int height) {
   if (std::fabs(vectorScale) < 0.001) {
-    ReportOnce("vector scale", "O_RCdemo  SetRCdemoPlotScale  VectorScale" + RealToText10(vectorScale));
+    ReportOnce("vector scale", "O_RCdemo  SetRCdemoPlotScale  VectorScale" + ResultText10(vectorScale));
     vectorScale = 1.0;
   }
   PlotOriginX = originX, PlotOriginY = originY, PlotOriginZ = originZ;

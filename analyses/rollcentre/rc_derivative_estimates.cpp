@@ -150,7 +150,7 @@ void tDerivativeEstimates::DoEstimates() {
     ++CountAll;
     if (isNear) ++CountNear;
     if (Debug && (i == 20 || i == 30 || std::fabs(r) < 0.001 || std::fabs(r - 1.0) < 0.001)) {
-      debug.push_back("DrawEstimate with nIter=" + std::to_string(i) + "  Ride" + R10(r));
+      debug.push_back("DrawEstimate with nIter=" + std::to_string(i) + "  Ride" + ResultText10(r));
       const std::pair<const char*, double> lines[] = {{"Truth ", y},
                                                       {"Valu1 ", estimates[0]},
                                                       {"Valu2 ", estimates[1]},
@@ -159,7 +159,7 @@ void tDerivativeEstimates::DoEstimates() {
                                                       {"OrigDeriv", D0},
                                                       {"TempDeriv", g1},
                                                       {"EstDeriv ", g2}};
-      for (const auto& [caption, value] : lines) debug.push_back(caption + R10(value));
+      for (const auto& [caption, value] : lines) debug.push_back(caption + ResultText10(value));
     }
   }
   for (int k = 0; k < 5; ++k) {
@@ -187,19 +187,19 @@ void tDerivativeEstimates::DoEstimates() {
                                                           {"DrawEst3 ", "EstDeriv"}, {"DrawEst4 ", "TruDeriv"},
                                                           {"DrawErr1 ", "Error1"},   {"DrawErr2 ", "Error2"}};
     for (const auto& [caption, name] : ranges)
-      debug.push_back(caption + R10(Vectors[name].Minimum) + R10(Vectors[name].Maximum));
+      debug.push_back(caption + ResultText10(Vectors[name].Minimum) + ResultText10(Vectors[name].Maximum));
     debug.push_back("Sum Squares");
-    debug.push_back("Variable" + R15(Rms[0][0]) + R15(Rms[0][1]));
+    debug.push_back("Variable" + ResultText15(Rms[0][0]) + ResultText15(Rms[0][1]));
     for (int k = 1; k <= 4; ++k)
-      debug.push_back("Estim. " + std::to_string(k) + R15(Rms[static_cast<std::size_t>(k)][0]) +
-                      R15(Rms[static_cast<std::size_t>(k)][1]));
+      debug.push_back("Estim. " + std::to_string(k) + ResultText15(Rms[static_cast<std::size_t>(k)][0]) +
+                      ResultText15(Rms[static_cast<std::size_t>(k)][1]));
     platform::ShowMessage(platform::Lines(debug));
   }
 }
 
 std::string tDerivativeEstimates::ResultsText(int k) const {
   const auto& r = Rms[static_cast<std::size_t>(k)];
-  return TrimLeadingBlanks(R15(r[0])) + "  " + TrimLeadingBlanks(R15(r[1]));
+  return TrimLeadingBlanks(ResultText15(r[0])) + "  " + TrimLeadingBlanks(ResultText15(r[1]));
 }
 
 void tDerivativeEstimates::DrawEstimates(platform::Canvas& canvas, int width, int height) {

@@ -12,23 +12,26 @@
 #include "core/geometry_math.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
+#include "tables/reports/report_reading.h"
 
 namespace {
 
-// A coordinate or distance of the comparison lines: 10 wide with 5 decimals.
-std::string Field(double v) { return FixedPointText(v, 10, 5).substr(0, 10); }
+// A coordinate or distance of the comparison lines: 10 wide with 5 decimals, N/A when
+// it was not computed.
+std::string Field(double v) { return ResultText(v, 10, 5).substr(0, 10); }
+bool Found(const t3Dpoint& p) { return !IsNoValue(p.Y) && !IsNoValue(p.Z); }
 std::string Fields(const t3Dpoint& p) { return Field(p.X) + " " + Field(p.Y) + " " + Field(p.Z); }
 
 }  // namespace
 
 void tRcAnalysis::PrintPointCompare(const std::string& label, const t3Dpoint& a, const t3Dpoint& b) {
   Memo.push_back(PadToWidth(label, 22) + "  " + Fields(a) + " vs." + Fields(b) + "  Differ " +
-                 Field(GeoMath::PointDistance(a, b)));
+                 Field(Found(a) && Found(b) ? GeoMath::PointDistance(a, b) : kNoReportValue));
 }
 
 void tRcAnalysis::PrintPointPair(const std::string& label, const t3Dpoint& p, const t3Dpoint& q) {
   Memo.push_back(PadToWidth(label, 22) + "  " + Field(p.Y) + " " + Field(p.Z) + " vs." + Field(q.Y) + " " + Field(q.Z) +
-                 "  Differ " + Field(std::hypot(p.Y - q.Y, p.Z - q.Z)));
+                 "  Differ " + Field(Found(p) && Found(q) ? std::hypot(p.Y - q.Y, p.Z - q.Z) : kNoReportValue));
 }
 
 tDesiredPoints tRcAnalysis::CalculateDesired(const tDesiredCall& call) {
@@ -110,9 +113,9 @@ tDesiredPoints tRcAnalysis::CalculateDesired(const tDesiredCall& call) {
   // check its reverse length) beside the length it leaves stored, which a reverse check
   // without a pivot did not write; any other call shows its length against the side's.
   const double stored = call.Reverse ? s.WantReverse : s.WantUpperLength;
-  Memo.push_back("Desired Up length  " + R15(stored) + " ***** NOTE *****  " +
-                 R15(call.StoresWanted ? stored : out.Length));
-  Memo.push_back((call.Right ? "Previous Up In R   " : "Previous Up In Left") + VectorToText15(s.OrigUpperInner));
+  Memo.push_back("Desired Up length  " + ResultText15(stored) + " ***** NOTE *****  " +
+                 ResultText15(call.StoresWanted ? stored : out.Length));
+  Memo.push_back((call.Right ? "Previous Up In R   " : "Previous Up In Left") + ResultVectorText15(s.OrigUpperInner));
   Memo.insert(Memo.end(), {"FINISHED Calculate Desired Points for " + call.Name, ""});
   return out;
 }

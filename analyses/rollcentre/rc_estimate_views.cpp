@@ -115,7 +115,8 @@ struct tEstimateView {
     canvas.font.color = colour;
     const int y = d.GetDataYpixel(panel, last * mult);
     canvas.TextOut(x0, y, caption + std::to_string(std::lround(mult)));
-    for (std::size_t k = 0; k < below.size(); ++k) canvas.TextOut(x0, y + static_cast<int>(k + 1) * th2, R10(below[k]));
+    for (std::size_t k = 0; k < below.size(); ++k)
+      canvas.TextOut(x0, y + static_cast<int>(k + 1) * th2, ResultText10(below[k]));
     canvas.font.color = colours::kBlack;
   }
 };
@@ -195,7 +196,7 @@ void tRcAnalysis::DrawMovementEstimates(int width, int height, platform::Canvas&
   };
   legend(2, "Actual", colours::kBlack);
   legend(3, "Deriv1", colours::kBlue);
-  legend(4, "InsCen" + R10(InsCenLength), colours::kGreen);
+  legend(4, "InsCen" + ResultText10(InsCenLength), colours::kGreen);
   legend(5, "Deriv2", colours::kRed);
   const auto scale = [](double value) { return FixedPointText(value, 9, 6); };
   const int third = height * 2 / 3;

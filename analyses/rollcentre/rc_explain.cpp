@@ -74,7 +74,7 @@ bool ExplainStep(tRcAnalysis& a, int& layout) {
     if (movement && a.ExplainNumber == 12) a.ShowDetail = true;
     if (movement && a.ExplainNumber == 14) {
       a.ShowDetail = false;
-      a.ExplainText = "Angles are" + RealToText7(a.MovementAngle) + " and" + RealToText7(a.MovementAngle2);
+      a.ExplainText = "Angles are" + ResultText(a.MovementAngle, 7, 3) + " and" + ResultText(a.MovementAngle2, 7, 3);
     }
     return true;
   }
@@ -125,10 +125,11 @@ bool AcceptRevisedPivots(const tRcAnalysis& a, TSuspensionGeometryRecord& g) {
     }
     const std::string side = right ? "RIGHT" : "LEFT";
     if (!platform::AskYesNo(platform::Lines(
-            {"Revised Upper Inner " + side + " points D and F for stable roll center", "Original length" + R10(r.Original),
-             "Revised length " + R10(r.Desired), "Original point D" + VectorToText10(s.OrigDupperF),
-             "Revised point D " + VectorToText10(r.D), "Original point F" + VectorToText10(s.OrigFupperR),
-             "Revised point F " + VectorToText10(r.F), "Do you ACCEPT this change?"})))
+            {"Revised Upper Inner " + side + " points D and F for stable roll center",
+             "Original length" + ResultText10(r.Original), "Revised length " + ResultText10(r.Desired),
+             "Original point D" + ResultVectorText10(s.OrigDupperF), "Revised point D " + ResultVectorText10(r.D),
+             "Original point F" + ResultVectorText10(s.OrigFupperR), "Revised point F " + ResultVectorText10(r.F),
+             "Do you ACCEPT this change?"})))
       continue;
     // The record keeps a left point with the sign of its Y as if it stood on the right.
     const auto store = [&](int n, const t3Dpoint& p) {

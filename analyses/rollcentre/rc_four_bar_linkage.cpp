@@ -162,8 +162,8 @@ void tFourBarLinkage::DrawFourBar(platform::Canvas& canvas, int width, int heigh
   // heights; one group under the other, a blank line between, as far as the box goes down
   // and then in the next column.
   std::vector<std::vector<std::string>> groups;
-  groups.push_back({"StaticRC " + R10(Design.RC.Y) + R10(Design.RC.Z) + " (Clearnace1)",
-                    Closed ? "DynamicRC" + R10(Solved.RC.Y) + R10(Solved.RC.Z) : NotClosed});
+  groups.push_back({"StaticRC " + ResultText10(Design.RC.Y) + ResultText10(Design.RC.Z) + " (Clearnace1)",
+                    Closed ? "DynamicRC" + ResultText10(Solved.RC.Y) + ResultText10(Solved.RC.Z) : NotClosed});
   const auto text = [](const char* label, const t3Dpoint& p, bool found = true) {
     const double mark = -99.0;
     return std::string(label) + ResultText10(found ? p.X : mark) + ResultText10(found ? p.Y : mark) +

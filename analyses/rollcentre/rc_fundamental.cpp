@@ -66,11 +66,11 @@ void tRcAnalysis::FundamentalTheorySolved(bool showSteps) {
   }
   if (std::fabs(roll) > kNoMovement && !RunNotes.Roll) {
     RunNotes.Roll = true;
-    platform::ShowMessage("This file has Roll " + R15(roll));
+    platform::ShowMessage("This file has Roll " + ResultText15(roll));
   }
   if (std::fabs(steer) > kNoMovement && !RunNotes.Steer) {
     RunNotes.Steer = true;
-    platform::ShowMessage("This file has Steer" + R15(steer));
+    platform::ShowMessage("This file has Steer" + ResultText15(steer));
   }
   // The right corner on the jig suspension with the record's own upper pivots, the lower
   // arm started where the ride's arc over its length takes it.
@@ -90,11 +90,12 @@ void tRcAnalysis::FundamentalTheorySolved(bool showSteps) {
 }
 
 void tRcAnalysis::ShowCalculate() {
-  Memo.insert(Memo.end(), {"*** The Procedure ShowCalculate shows details of Basic calculations.",
-                           "*** The Procedure PerformAnalysis uses the accurate Tarvix3 solver.",
-                           "Roll Center Fundamental analysis of " + Description, "     with dRide" + R10(CurrRide)});
+  Memo.insert(Memo.end(),
+              {"*** The Procedure ShowCalculate shows details of Basic calculations.",
+               "*** The Procedure PerformAnalysis uses the accurate Tarvix3 solver.",
+               "Roll Center Fundamental analysis of " + Description, "     with dRide" + ResultText10(CurrRide)});
   const auto line = [&](const char* label, const t3Dpoint& a, const t3Dpoint& b, const char* vs = " vs.") {
-    Memo.push_back(label + VectorToText15(a) + vs + VectorToText15(b));
+    Memo.push_back(label + ResultVectorText15(a) + vs + ResultVectorText15(b));
   };
   const auto side = [&](const tRcSide& s, const char* heading) {
     Memo.emplace_back(heading);
@@ -115,7 +116,7 @@ void tRcAnalysis::ShowCalculate() {
   };
   if (ShowRight()) side(Right, "Right:");
   if (ShowLeft()) side(Left, "Left:");
-  Memo.push_back("  Center Grav." + VectorToText15(CenterGravity));
+  Memo.push_back("  Center Grav." + ResultVectorText15(CenterGravity));
   Memo.emplace_back("");
 }
 
@@ -151,9 +152,9 @@ void tRcAnalysis::FundamentalReport(const TSuspensionGeometryRecord& g) {
   group("Upper Ball Joint", s.CurrEupperBJ, TheoryJig.UpperBJ, TheoryProcess.UpperBJ, "Tarvix3 Solver");
   group(nullptr, s.WantKinematic, TheoryJig.WantKinematic, TheoryProcess.WantKinematic, "Want Kinematic R");
   group(nullptr, s.WantUpperInner, TheoryJig.WantUpperInner, TheoryProcess.WantUpperInner, "Want Upper Inner R");
-  Memo.push_back("Upper Length R   " + R15(s.WantUpperLength));
-  Memo.push_back("Theory Jig simple" + R15(TheoryJig.WantUpperLength));
-  Memo.push_back("Theory Process   " + R15(TheoryProcess.WantUpperLength));
+  Memo.push_back("Upper Length R   " + ResultText15(s.WantUpperLength));
+  Memo.push_back("Theory Jig simple" + ResultText15(TheoryJig.WantUpperLength));
+  Memo.push_back("Theory Process   " + ResultText15(TheoryProcess.WantUpperLength));
   Memo.emplace_back("");
   Memo.push_back(Equals(24));
   Memo.emplace_back("Finished CalculateDetail");
@@ -172,7 +173,8 @@ void tRcAnalysis::OriginalRollCenterAnalysis(const TSuspensionGeometryRecord& g)
   }
   const std::vector<double> vN = ResultVector(g, N);
   const auto rideLine = [&](const std::vector<double>& v) {
-    Memo.push_back("Ride is " + R10(v[kRide]) + "  Roll is " + R10(v[kRoll]) + "  Steer is " + R10(v[kSteer]));
+    Memo.push_back("Ride is " + ResultText10(v[kRide]) + "  Roll is " + ResultText10(v[kRoll]) + "  Steer is " +
+                   ResultText10(v[kSteer]));
   };
   rideLine(vN);
   if (P < 0) {
@@ -189,7 +191,7 @@ void tRcAnalysis::OriginalRollCenterAnalysis(const TSuspensionGeometryRecord& g)
   }
   const double deltaRide = vP[kRide] - vN[kRide];
   const std::string rideN = RideLabel(vN[kRide]), rideP = RideLabel(vP[kRide]);
-  const auto R = [](double v) { return R15(v); };
+  const auto R = [](double v) { return ResultText15(v); };
   const auto at = [&](const std::string& label, const std::string& ride) { return label + ride + " is    "; };
   // 5. The roll centre's height, in the ground's and in the chassis' frame.
   const double rchN = vN[kRollCentreHeight], rchP = vP[kRollCentreHeight];
@@ -257,7 +259,7 @@ void tRcAnalysis::OriginalRollCenterAnalysis(const TSuspensionGeometryRecord& g)
   const t3Dpoint ic = cross(ucg, lastContact, lastInner, lastLowerBJ, "VudEredE Desired IC Right");
   const tRcSide& r = Right;
   const auto versus = [&](const std::string& label, const t3Dpoint& p, const t3Dpoint& q) {
-    Memo.push_back(label + R(p.Y) + R(p.Z) + " vs." + VectorToText15(q));
+    Memo.push_back(label + R(p.Y) + R(p.Z) + " vs." + ResultVectorText15(q));
   };
   const auto plain = [&](const std::string& label, const t3Dpoint& p) { Memo.push_back(label + R(p.Y) + R(p.Z)); };
   Memo.insert(Memo.end(), {"", "Desired Instant Center Right", "Desired IC based on the Intersection of Two lines"});

@@ -76,7 +76,7 @@ tSideBounds DrawChainSideFrame(tDrawingUnit& drawing, platform::Canvas& canvas, 
 
 std::string SlopeText(double s) {
   if (s == -99.0) return ResultText10(s);
-  return R10(100.0 * s) + " %" + R10(std::atan(s) * kR2D) + " degrees";
+  return ResultText10(100.0 * s) + " %" + ResultText10(std::atan(s) * kR2D) + " degrees";
 }
 
 void tNLine::CheckPosition(const TSuspensionGeometryRecord& g) {
@@ -85,9 +85,9 @@ void tNLine::CheckPosition(const TSuspensionGeometryRecord& g) {
         platform::Lines({"The Ride Height should be OTHER than zero for proper analysis",
                          "You should Compute a position with a RIDE height other than zero.", "ZorurozeForm"}));
   if (std::fabs(g.Current_Roll) > 0.001 || std::fabs(g.Current_Pitch) > 0.001 || std::fabs(g.SteerInput) > 0.001)
-    platform::ShowMessage(platform::Lines({"The Zoruroze form needs a Ride_height but no other inputs",
-                                           "Roll angle " + R10(g.Current_Roll), "Pitch angle" + R10(g.Current_Pitch),
-                                           "Steer input" + R10(g.SteerInput)}));
+    platform::ShowMessage(platform::Lines(
+        {"The Zoruroze form needs a Ride_height but no other inputs", "Roll angle " + ResultText10(g.Current_Roll),
+         "Pitch angle" + ResultText10(g.Current_Pitch), "Steer input" + ResultText10(g.SteerInput)}));
 }
 
 void tNLine::ComputeNLine(const TSuspensionGeometryRecord& g) {

@@ -333,8 +333,8 @@ void tRcAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g) {
   if (!debug) {
     // A corner without an upper arm has no arm to swing: it is analysed where the solver put it.
     if (std::fabs(ride) < kNoMovement && Right.UpperArm && Left.UpperArm) SimulateRideMovement();
-    if (std::fabs(Roll) > kNoMovement) notes.push_back("This file has Roll " + R15(Roll));
-    if (std::fabs(Steer) > kNoMovement) notes.push_back("This file has Steer" + R15(Steer));
+    if (std::fabs(Roll) > kNoMovement) notes.push_back("This file has Roll " + ResultText15(Roll));
+    if (std::fabs(Steer) > kNoMovement) notes.push_back("This file has Steer" + ResultText15(Steer));
   }
   Right.Closed = Left.Closed = true;
   if (!RideSimulated) {
@@ -555,13 +555,13 @@ void tRcAnalysis::SimulateRideMovement() {
     s.CurrCamber = Sum(Prod(CurrRide, s.CamberDeriv), s.StaticCamber);
   }
   const tRcSide& r = Right;
-  const auto distance = [&](const t3Dpoint& p) { return R10(GeoMath::PointDistance(r.OrigKinematic, p)); };
+  const auto distance = [&](const t3Dpoint& p) { return ResultText10(GeoMath::PointDistance(r.OrigKinematic, p)); };
   platform::ShowMessage(platform::Lines(
       {"InsCenLength" + distance(r.OrigContact), "InsCen_HubCn" + distance(r.OrigHubCenter),
        "InsCen_LowBJ" + distance(r.OrigBlowerBJ), "InsCen_UppBJ" + distance(r.OrigEupperBJ),
-       "CurrContact_R" + VectorToText10(r.CurrContact), "CurrHubCent_R" + VectorToText10(r.CurrHubCent),
-       "CurrBlowerBJR" + VectorToText10(r.CurrBlowerBJ), "CurrEupperBJR" + VectorToText10(r.CurrEupperBJ),
-       "CurrCamberR " + R10(r.CurrCamber)}));
+       "CurrContact_R" + ResultVectorText10(r.CurrContact), "CurrHubCent_R" + ResultVectorText10(r.CurrHubCent),
+       "CurrBlowerBJR" + ResultVectorText10(r.CurrBlowerBJ), "CurrEupperBJR" + ResultVectorText10(r.CurrEupperBJ),
+       "CurrCamberR " + ResultText10(r.CurrCamber)}));
   if (!reached)
     platform::ShowMessage("GeoRCmovementUnit  SimulateRideMovement  a ride of 1.0 takes a point beyond the reach of "
                           "its arm: its place is -99.",
@@ -577,11 +577,14 @@ void tRcAnalysis::ShowRideDerivatives() {
   const double lw = GeoMath::PointDistance(s.WantKinematic, s.CurrContact);
   WantRate = Quot(lw - lo, CurrRide);
   DerivativeLabels = {
-      {"DerivIClengthLabel", "dLength/dRide" + R10(Quot(lc - lo, CurrRide))},
-      {"DerivWantLengthLabel", "dWant / dRide" + R10(WantRate)},
-      {"DerivOrigInclineLabel", "Orig Incline" + R15(Quot(Quot(s.OrigKinematic.Z - s.OrigContact.Z, lo), CurrRide))},
-      {"DerivCurrInclineLabel", "Curr Incline" + R15(Quot(Quot(s.CurrKinematic.Z - s.CurrContact.Z, lc), CurrRide))},
-      {"DerivWantInclineLabel", "Want Incline" + R15(Quot(Quot(s.WantKinematic.Z - s.CurrContact.Z, lw), CurrRide))},
+      {"DerivIClengthLabel", "dLength/dRide" + ResultText10(Quot(lc - lo, CurrRide))},
+      {"DerivWantLengthLabel", "dWant / dRide" + ResultText10(WantRate)},
+      {"DerivOrigInclineLabel",
+       "Orig Incline" + ResultText15(Quot(Quot(s.OrigKinematic.Z - s.OrigContact.Z, lo), CurrRide))},
+      {"DerivCurrInclineLabel",
+       "Curr Incline" + ResultText15(Quot(Quot(s.CurrKinematic.Z - s.CurrContact.Z, lc), CurrRide))},
+      {"DerivWantInclineLabel",
+       "Want Incline" + ResultText15(Quot(Quot(s.WantKinematic.Z - s.CurrContact.Z, lw), CurrRide))},
   };
 }
 
@@ -600,8 +603,8 @@ void tRcAnalysis::PerformFundamental(const TSuspensionGeometryRecord& g) {
     RunNotes.Roll = std::fabs(Roll) > kNoMovement;
     RunNotes.Steer = std::fabs(Steer) > kNoMovement;
     std::vector<std::string> notes = MissingNotes;
-    if (RunNotes.Roll) notes.push_back("This file has Roll " + R15(Roll));
-    if (RunNotes.Steer) notes.push_back("This file has Steer" + R15(Steer));
+    if (RunNotes.Roll) notes.push_back("This file has Roll " + ResultText15(Roll));
+    if (RunNotes.Steer) notes.push_back("This file has Steer" + ResultText15(Steer));
     MarkOpenSides(Right, Left, v, notes);
     if (!notes.empty()) platform::ShowMessage(platform::Lines(std::span<const std::string>(notes)));
   } else {

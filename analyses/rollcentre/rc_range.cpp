@@ -11,6 +11,7 @@
 #include "analyses/rollcentre/rc_analysis.h"
 #include "core/formatting.h"
 #include "platform/messages.h"
+#include "tables/reports/report_reading.h"
 
 using namespace four_bar_values;
 
@@ -23,8 +24,19 @@ const std::string kBreak = platform::kLineBreak;
 
 }  // namespace
 
+bool tRcAnalysis::UpperArmsToTurn() {
+  if (Right.UpperArm && Left.UpperArm) return true;
+  if (!UpperArmsNoteSaid) {
+    UpperArmsNoteSaid = true;
+    platform::ShowMessage(
+        "The ride range, the altered upper A-arm and its length searches turn the upper A-arms, which this car does "
+        "not have: they are N/A here.");
+  }
+  return false;
+}
+
 void tRcAnalysis::CalcMove(bool single, bool altered) {
-  if (AnalysisRefused) return;
+  if (AnalysisRefused || !UpperArmsToTurn()) return;
   switch (SolverOption) {
     case 0: TheoryJigAnalysis(single, false); break;
     case 1:
@@ -32,24 +44,25 @@ void tRcAnalysis::CalcMove(bool single, bool altered) {
     default: return;
   }
   if (Form != tRcForm::Numeric || !TraceResults) return;
-  Memo.push_back("CalcMove" + R10(RideMovement) + " RangeIter=" + std::to_string(RangeIter));
+  Memo.push_back("CalcMove" + ResultText10(RideMovement) + " RangeIter=" + std::to_string(RangeIter));
   const bool inRange = RangeIter >= kRangeFirst && RangeIter <= kRangeLast;
   const std::size_t i = static_cast<std::size_t>(std::clamp(RangeIter, kRangeFirst, kRangeLast));
   for (const bool right : {true, false}) {
     const tRcSide& s = SideOf(right);
-    Memo.push_back("SolvedLowerBJ " + VectorToText10(s.SolvedLowerBJ));
-    Memo.push_back("SolvedUpperBJ " + VectorToText10(s.SolvedUpperBJ));
-    Memo.push_back("SolvedContact " + VectorToText10(s.SolvedContact));
+    Memo.push_back("SolvedLowerBJ " + ResultVectorText10(s.SolvedLowerBJ));
+    Memo.push_back("SolvedUpperBJ " + ResultVectorText10(s.SolvedUpperBJ));
+    Memo.push_back("SolvedContact " + ResultVectorText10(s.SolvedContact));
     if (!single && inRange) {
-      Memo.push_back("SolvedKineIC  " + VectorToText10(s.RangeKinematic[i]));
-      Memo.push_back("SolvedLineUCG " + VectorToText10(s.RangeKineUCG[i]));
-      Memo.push_back((right ? "Camber,Toe,ScR" : "Camber,Toe,ScL") + R10(s.SolvedCamber) + R10(s.SolvedToe) +
-                     R10(s.SolvedScrub));
-      if (!right) Memo.push_back("Scrub_L detail" + R10(s.SolvedContact.Y) + R10(s.OrigContact.Y));
-      Memo.push_back((right ? "DrawInCeLng_R " : "DrawInCeLng_L ") + R10(s.RangeICtoContact[i]));
-      if (altered) Memo.push_back("Result heights" + R10(s.AlterUCGheight[i]) + R10(s.AlterFAPheight[i]));
+      Memo.push_back("SolvedKineIC  " + ResultVectorText10(s.RangeKinematic[i]));
+      Memo.push_back("SolvedLineUCG " + ResultVectorText10(s.RangeKineUCG[i]));
+      Memo.push_back((right ? "Camber,Toe,ScR" : "Camber,Toe,ScL") + ResultText10(s.SolvedCamber) +
+                     ResultText10(s.SolvedToe) + ResultText10(s.SolvedScrub));
+      if (!right) Memo.push_back("Scrub_L detail" + ResultText10(s.SolvedContact.Y) + ResultText10(s.OrigContact.Y));
+      Memo.push_back((right ? "DrawInCeLng_R " : "DrawInCeLng_L ") + ResultText10(s.RangeICtoContact[i]));
+      if (altered)
+        Memo.push_back("Result heights" + ResultText10(s.AlterUCGheight[i]) + ResultText10(s.AlterFAPheight[i]));
     }
-    if (right) Memo.push_back("WantFAPheight " + R10(StepFAPheight) + R10(OrigForceBased));
+    if (right) Memo.push_back("WantFAPheight " + ResultText10(StepFAPheight) + ResultText10(OrigForceBased));
     Memo.emplace_back(" ");
   }
 }
@@ -57,6 +70,7 @@ void tRcAnalysis::CalcMove(bool single, bool altered) {
 bool tRcAnalysis::DoRangeCalculation(bool altered) {
   // A range without length has no slope: it is never run.
   if (!(RideMax - RideMin != 0.0) || !std::isfinite(RideMax - RideMin)) return false;
+  if (!UpperArmsToTurn()) return false;
   const bool trace = Form == tRcForm::Numeric && TraceResults;
   if (trace) {
     Memo.clear();
@@ -66,7 +80,8 @@ bool tRcAnalysis::DoRangeCalculation(bool altered) {
   for (RangeIter = kRangeFirst; RangeIter <= kRangeLast; ++RangeIter) {
     RideMovement = RangeIter * RideStep + RideMin;
     RangeRide[static_cast<std::size_t>(RangeIter)] = RideMovement;
-    if (trace) Memo.push_back("RangeIter " + std::to_string(RangeIter) + " RideMovement" + R10(RideMovement) + "*****");
+    if (trace)
+      Memo.push_back("RangeIter " + std::to_string(RangeIter) + " RideMovement" + ResultText10(RideMovement) + "*****");
     CalcMove(false, altered);
   }
   (altered ? HaveAlterResults : HaveRangeResults) = true;
@@ -96,16 +111,16 @@ void tRcAnalysis::DoAlteredUpperAarm(bool right, double length) {
   if (Form != tRcForm::Numeric || !TraceTheory) return;
   if (right)
     platform::ShowMessage(platform::Lines(
-        {"DoAlteredUpperAarm with length" + R15(length), "OrigEupperBJ_R" + VectorToText15(E),
-         "OrigDupperF_R " + VectorToText15(s.OrigDupperF), "OrigFupperR_R " + VectorToText15(s.OrigFupperR),
-         "OriginalLength" + R15(s.OrigUpperLength), "DesiredDupperF_R" + VectorToText15(s.DesiredDupperF),
-         "DesiredFupperR_R" + VectorToText15(s.DesiredFupperR), "DesiredUpperIN_R" + VectorToText15(s.DesiredUpperIN),
-         "DoAlteredUpperAarm/Right"}));
+        {"DoAlteredUpperAarm with length" + ResultText15(length), "OrigEupperBJ_R" + ResultVectorText15(E),
+         "OrigDupperF_R " + ResultVectorText15(s.OrigDupperF), "OrigFupperR_R " + ResultVectorText15(s.OrigFupperR),
+         "OriginalLength" + ResultText15(s.OrigUpperLength), "DesiredDupperF_R" + ResultVectorText15(s.DesiredDupperF),
+         "DesiredFupperR_R" + ResultVectorText15(s.DesiredFupperR),
+         "DesiredUpperIN_R" + ResultVectorText15(s.DesiredUpperIN), "DoAlteredUpperAarm/Right"}));
   const tRcSide& r = Right;
   platform::ShowMessage(platform::Lines(
-      {"Altered range with new Upper Inner points", "D original" + VectorToText15(r.OrigDupperF),
-       "F original" + VectorToText15(r.OrigFupperR), "D forward " + VectorToText15(r.DesiredDupperF),
-       "F rearward" + VectorToText15(r.DesiredFupperR), "UpperInner" + VectorToText15(r.DesiredUpperIN),
+      {"Altered range with new Upper Inner points", "D original" + ResultVectorText15(r.OrigDupperF),
+       "F original" + ResultVectorText15(r.OrigFupperR), "D forward " + ResultVectorText15(r.DesiredDupperF),
+       "F rearward" + ResultVectorText15(r.DesiredFupperR), "UpperInner" + ResultVectorText15(r.DesiredUpperIN),
        "DoAlteredUpperArm"}));
 }
 
@@ -127,12 +142,12 @@ void tRcAnalysis::DoAlteredResults(bool right) {
     if (right) s.AlterUCGminLength = s.DesiredUpperLength;
     if (s.AlterHghtUCGmin < 999.0) {
       if (numeric && right) {
-        Labels["DesiredBestUCGLabel"] = R10(s.DesiredBestUCG);
-        Labels["DesiredMomentUCGslopeLabel"] = R10(s.AlterWantUpperLength[10]);
+        Labels["DesiredBestUCGLabel"] = ResultText10(s.DesiredBestUCG);
+        Labels["DesiredMomentUCGslopeLabel"] = ResultText10(s.AlterWantUpperLength[10]);
       } else {
-        Labels["DesiredMomentUCGzeroLabel"] = R15(s.AlterUCGhghtZero);
-        Labels["DesiredMomentUCGslopeLabel"] = R15(s.AlterUCGhghtSlop);
-        Labels["DesiredBestUCGLabel"] = R10(s.DesiredBestUCG);
+        Labels["DesiredMomentUCGzeroLabel"] = ResultText15(s.AlterUCGhghtZero);
+        Labels["DesiredMomentUCGslopeLabel"] = ResultText15(s.AlterUCGhghtSlop);
+        Labels["DesiredBestUCGLabel"] = ResultText10(s.DesiredBestUCG);
       }
     }
   }
@@ -140,18 +155,19 @@ void tRcAnalysis::DoAlteredResults(bool right) {
     s.AlterHghtFAPmin = std::fabs(s.AlterFAPhghtSlop);
     s.DesiredBestFAP = s.TrialUpperLength;
     if (s.AlterHghtFAPmin < 999.0) {
-      Labels["DesiredMomentFAPzeroLabel"] = R15(s.AlterFAPhghtZero);
-      Labels["DesiredMomentFAPslopeLabel"] = R15(s.AlterFAPhghtSlop);
-      Labels["DesiredBestFAPLabel"] = R10(s.DesiredBestFAP);
+      Labels["DesiredMomentFAPzeroLabel"] = ResultText15(s.AlterFAPhghtZero);
+      Labels["DesiredMomentFAPslopeLabel"] = ResultText15(s.AlterFAPhghtSlop);
+      Labels["DesiredBestFAPLabel"] = ResultText10(s.DesiredBestFAP);
     }
   }
-  Labels["DesiredMinusLabel"] = R15(s.AlterUCGheight[9]);
-  Labels["DesiredZeroLabel"] = R15(s.AlterUCGheight[10]);
-  Labels["DesiredPlusLabel"] = R15(s.AlterUCGheight[11]);
-  Labels["DesiredDifferLabel"] = R15(Diff(s.AlterUCGheight[11], s.AlterUCGheight[9]));
+  Labels["DesiredMinusLabel"] = ResultText15(s.AlterUCGheight[9]);
+  Labels["DesiredZeroLabel"] = ResultText15(s.AlterUCGheight[10]);
+  Labels["DesiredPlusLabel"] = ResultText15(s.AlterUCGheight[11]);
+  Labels["DesiredDifferLabel"] = ResultText15(Diff(s.AlterUCGheight[11], s.AlterUCGheight[9]));
 }
 
 void tRcAnalysis::ApplyDesiredLength(bool right) {
+  if (!UpperArmsToTurn()) return;
   DoAlteredUpperAarm(right, SideOf(right).DesiredUpperLength);
   // The movement form analyses the file's own ride; the numeric form its ride value.
   if (Form != tRcForm::Numeric) RideMovement = CurrRide;
@@ -161,6 +177,7 @@ void tRcAnalysis::ApplyDesiredLength(bool right) {
 }
 
 void tRcAnalysis::AlteredRange() {
+  if (!UpperArmsToTurn()) return;
   BeginRun();
   Elapsed.Start();
   if (!HaveRangeResults) {
@@ -180,10 +197,11 @@ void tRcAnalysis::AlteredRange() {
 bool tRcAnalysis::UpperInnerScroll(int position) {
   // Every step of the bar runs the altered range again: the one place a re-sweep is made.
   const bool right = ShowRight();
+  if (!UpperArmsToTurn()) return right;
   tRcSide& s = SideOf(right);
   if (std::fabs(s.DesiredBase) < 0.1)
-    platform::ShowMessage(std::string(right ? "DesiredBase_R is " : "DesiredBase_L is ") + R15(s.DesiredBase) + kBreak +
-                          " UpperInnerScrollBar.Position is " + std::to_string(position) + kBreak +
+    platform::ShowMessage(std::string(right ? "DesiredBase_R is " : "DesiredBase_L is ") + ResultText15(s.DesiredBase) +
+                          kBreak + " UpperInnerScrollBar.Position is " + std::to_string(position) + kBreak +
                           "GeoRCmovementForm  UpperInnerScrollBarChange");
   s.DesiredUpperLength = s.DesiredBase - position * 0.01;
   DoAlteredUpperAarm(right, s.DesiredUpperLength);

@@ -115,7 +115,7 @@ void tRcReconcile::ReconcileCenters(const TSuspensionGeometryRecord& g) {
         const bool fromStore =
             row == kForceBased || row == kMotionLateral || row == kMotionHeight || (row == kJackingHeight && !side);
         const double v = p.Values[static_cast<std::size_t>(row)];
-        p.Texts[static_cast<std::size_t>(row)] = fromStore ? R10(v) : ResultText10(v);
+        p.Texts[static_cast<std::size_t>(row)] = fromStore ? ResultText10(v) : ResultText10(v);
       }
       if (!side) p.Texts[kTyrePitchCentre].clear();
     }

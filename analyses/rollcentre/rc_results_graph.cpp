@@ -77,7 +77,8 @@ void tRcAnalysis::DrawResults(int width, int height, platform::Canvas& canvas) {
       for (int i = kRangeFirst; i <= kRangeLast; ++i)
         if (std::fabs(StepRide(i) - 1.0) < kAtRide) {
           SetPen(canvas, colours::kBlack);
-          canvas.TextOut(20, 20, R10(StepRide(i)) + R10(s.AlterFAPheight[static_cast<std::size_t>(i)]));
+          canvas.TextOut(20, 20,
+                         ResultText10(StepRide(i)) + ResultText10(s.AlterFAPheight[static_cast<std::size_t>(i)]));
         }
     SetPen(canvas, colours::kFuchsia);
     straight(panel, s.AlterUCGhghtZero, s.AlterHghtUCGmin);
@@ -104,18 +105,18 @@ void tRcAnalysis::DrawResults(int width, int height, platform::Canvas& canvas) {
     SetPen(canvas, colour);
     canvas.TextOut(width - 10 - canvas.TextWidth(t), y, t);
   };
-  text(10, R10(CursorRide), colours::kBlack);
+  text(10, ResultText10(CursorRide), colours::kBlack);
   const platform::Color cursorColours[3] = {colours::kBlack, colours::kRed, colours::kLime};
   for (int k = 0; k < 3; ++k)
-    if (atCursor[k] < kNotFound - 1.0) text(30 + 20 * k, R10(atCursor[k]), cursorColours[k]);
+    if (atCursor[k] < kNotFound - 1.0) text(30 + 20 * k, ResultText10(atCursor[k]), cursorColours[k]);
   // The smallest slopes stay unknown until an altered range has run: N/A, not the mark.
-  const auto slope = [](double v) { return v >= kNotFound - 1.0 ? std::string(12, ' ') + "N/A" : R15(v); };
+  const auto slope = [](double v) { return v >= kNotFound - 1.0 ? std::string(12, ' ') + "N/A" : ResultText15(v); };
   text(90, slope(Right.AlterHghtUCGmin), colours::kBlue);
   text(110, slope(Right.AlterHghtFAPmin), colours::kBlue);
   text(height / 2 + 20, slope(Left.AlterHghtUCGmin), colours::kBlue);
   text(height / 2 + 40, slope(Left.AlterHghtFAPmin), colours::kBlue);
-  text(height / 2 + 80, R15(lastAtMax), colours::kBlue);
-  text(height / 2 + 100, R15(lastAtMin), colours::kBlue);
+  text(height / 2 + 80, ResultText15(lastAtMax), colours::kBlue);
+  text(height / 2 + 100, ResultText15(lastAtMin), colours::kBlue);
   SetPen(canvas, colours::kBlack);
 }
 
@@ -124,8 +125,8 @@ std::string tRcAnalysis::MoveCursor(int column) {
   // The nearest step, halves to the even one.
   const double n = RideStep != 0.0 ? std::nearbyint(x / RideStep) : 0.0;
   CursorRide = n * RideStep;
-  return platform::Lines({"GetValueXpixel" + R10(x), "nIter is " + std::to_string(static_cast<long>(n)),
-                          "CurrentCursor " + R10(CursorRide)});
+  return platform::Lines({"GetValueXpixel" + ResultText10(x), "nIter is " + std::to_string(static_cast<long>(n)),
+                          "CurrentCursor " + ResultText10(CursorRide)});
 }
 
 tFourBarViewInputs tRcAnalysis::FourBarInputs(bool printing) const {

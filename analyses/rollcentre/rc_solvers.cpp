@@ -49,12 +49,12 @@ tRcAnalysis::tSlopeSolve tRcAnalysis::DoSlopeSolver(bool right, bool useFAP) {
   if (std::fabs(prevLng - s.DesiredUpperLength) < kSameStart) {
     prevLng -= 1.0;
     platform::ShowMessage(std::string(right ? "DoSlopeSolver/Right" : "DoSlopeSolver/Left") +
-                          " resets initial estimate to" + R10(prevLng) + kBreak + "Original length was" +
-                          R10(s.DesiredUpperLength));
+                          " resets initial estimate to" + ResultText10(prevLng) + kBreak + "Original length was" +
+                          ResultText10(s.DesiredUpperLength));
   }
   out.Log = "DoSlopeSolver";
   const auto log = [&](int count, double length, double residual) {
-    out.Log += kBreak + "Iter " + std::to_string(count) + R15(length) + R15(residual);
+    out.Log += kBreak + "Iter " + std::to_string(count) + ResultText15(length) + ResultText15(residual);
   };
   double prevValu = TrialOfLength(right, prevLng, useFAP);
   log(0, prevLng, prevValu);
@@ -83,7 +83,7 @@ tRcAnalysis::tSlopeSolve tRcAnalysis::DoSlopeSolver(bool right, bool useFAP) {
       break;
     }
     if (!(guess > 0.0) || !(guess < kLongestTrial * s.OrigUpperLength)) {
-      end = "FAIL length" + R15(guess);
+      end = "FAIL length" + ResultText15(guess);
       break;
     }
   }
@@ -98,7 +98,7 @@ tRcAnalysis::tSlopeSolve tRcAnalysis::DoSlopeSolver(bool right, bool useFAP) {
     Labels[useFAP ? "DesiredMomentFAPslopeLabel" : "DesiredMomentUCGslopeLabel"] = rates;
     if (TraceResults)
       platform::ShowMessage(std::string(useFAP ? "DoSlopeSolver/FAP result" : "DoSlopeSolver/UCG result") +
-                            R15(out.Length) + kBreak + out.Log);
+                            ResultText15(out.Length) + kBreak + out.Log);
   }
   return out;
 }
@@ -133,6 +133,7 @@ tRcAnalysis::tTrialState tRcAnalysis::KeepTrialState() const {
 void tRcAnalysis::PutBackTrialState(const tTrialState& kept) { CopyTrialState(kept, *this); }
 
 bool tRcAnalysis::SolveDesiredLength(bool right) {
+  if (!UpperArmsToTurn()) return false;
   tRcSide& s = SideOf(right);
   BeginRun();
   Elapsed.Start();
@@ -150,7 +151,8 @@ bool tRcAnalysis::SolveDesiredLength(bool right) {
     return false;
   }
   const bool accepted = platform::AskYesNo(platform::Lines(
-      {"Performed Solve in " + Elapsed.Stop() + " seconds", "The initial estimate was " + R10(s.DesiredUpperLength),
+      {"Performed Solve in " + Elapsed.Stop() + " seconds",
+       "The initial estimate was " + ResultText10(s.DesiredUpperLength),
        "The Desired UCG length is" + length(ucg, 10) + " with " + std::to_string(ucg.Iterations) + " iterations",
        "The Desired FAP length is" + length(fap, 10) + " with " + std::to_string(fap.Iterations) + " iterations",
        "Do you ACCEPT this result?"}));
@@ -167,6 +169,7 @@ bool tRcAnalysis::SolveDesiredLength(bool right) {
 }
 
 bool tRcAnalysis::SweepDesiredLength(bool right) {
+  if (!UpperArmsToTurn()) return false;
   tRcSide& s = SideOf(right);
   BeginRun();
   Elapsed.Text.clear();
@@ -180,9 +183,11 @@ bool tRcAnalysis::SweepDesiredLength(bool right) {
   std::vector<std::string> lines;
   if (right)
     lines = {"Performed Sweep of 201 calculations in " + Elapsed.PrevText + " seconds",
-             "The initial estimate and middle of the sweep was " + R10(d), "Sweep from" + R10(d - 1.0) + " to" + R10(d + 1.0)};
-  lines.insert(lines.end(), {"The Desired UCG length is" + R10(s.DesiredBestUCG),
-                             "The Desired FAP length is" + R10(s.DesiredBestFAP), "Do you ACCEPT this result?"});
+             "The initial estimate and middle of the sweep was " + ResultText10(d),
+             "Sweep from" + ResultText10(d - 1.0) + " to" + ResultText10(d + 1.0)};
+  lines.insert(lines.end(),
+               {"The Desired UCG length is" + ResultText10(s.DesiredBestUCG),
+                "The Desired FAP length is" + ResultText10(s.DesiredBestFAP), "Do you ACCEPT this result?"});
   const bool accepted = platform::AskYesNo(platform::Lines(lines));
   if (accepted) {
     s.DesiredUpperLength = s.DesiredBestUCG;
@@ -196,8 +201,9 @@ bool tRcAnalysis::SweepDesiredLength(bool right) {
 }
 
 bool tRcAnalysis::AcceptTheoryLength(bool right) {
+  if (!UpperArmsToTurn()) return false;
   tRcSide& s = SideOf(right);
-  if (!platform::AskYesNo("The Theoretical Upper A-arm length is" + R10(s.WantUpperLength) + kBreak +
+  if (!platform::AskYesNo("The Theoretical Upper A-arm length is" + ResultText10(s.WantUpperLength) + kBreak +
                           "Do you ACCEPT this result?"))
     return false;
   s.DesiredUpperLength = s.WantUpperLength;

@@ -96,21 +96,22 @@ bool tStabilityDemo::FindRideRun(const TSuspensionGeometryRecord& g) {
 }
 
 void tStabilityDemo::ShowRideRunMissing() const {
-  platform::ShowMessage(platform::Lines({"To properly use this form you must make a Ride Iteration run before",
-                                         "going to this form. This has not been done and you can not use the slider.",
-                                         "Minimum value " + std::to_string(Run.MinimumPoint) + R10(Run.MinimumRide),
-                                         "Maximum value " + std::to_string(Run.MaximumPoint) + R10(Run.MaximumRide)}));
+  platform::ShowMessage(
+      platform::Lines({"To properly use this form you must make a Ride Iteration run before",
+                       "going to this form. This has not been done and you can not use the slider.",
+                       "Minimum value " + std::to_string(Run.MinimumPoint) + ResultText10(Run.MinimumRide),
+                       "Maximum value " + std::to_string(Run.MaximumPoint) + ResultText10(Run.MaximumRide)}));
 }
 
 std::string tStabilityDemo::MinimumText() const {
-  return "Minimum at " + std::to_string(Run.MinimumPoint) + R10(Run.MinimumRide);
+  return "Minimum at " + std::to_string(Run.MinimumPoint) + ResultText10(Run.MinimumRide);
 }
 std::string tStabilityDemo::MaximumText() const {
-  return "Maximum at " + std::to_string(Run.MaximumPoint) + R10(Run.MaximumRide);
+  return "Maximum at " + std::to_string(Run.MaximumPoint) + ResultText10(Run.MaximumRide);
 }
 std::string tStabilityDemo::FapText(bool right, int row) const {
   const double fap = Value(row, right ? kFapRight : kFapLeft);
-  return R10(fap) + R10(row == Run.ZeroPoint ? fap : fap - Value(row, kRide));
+  return ResultText10(fap) + ResultText10(row == Run.ZeroPoint ? fap : fap - Value(row, kRide));
 }
 
 void tStabilityDemo::ChoosePoints(int position) {

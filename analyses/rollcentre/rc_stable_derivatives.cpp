@@ -114,9 +114,9 @@ tViewLine ViewLine(bool found, double length, double rise, double across, const 
   line.Incline = rise / length;
   line.Angle = std::atan(line.Incline) * kR2D;
   line.Height = line.Incline * across;
-  texts.Incline = R10(line.Incline) + " incline";
-  texts.Angle = R10(line.Angle) + " degrees";
-  texts.Height = R10(line.Height) + heightCaption;
+  texts.Incline = ResultText10(line.Incline) + " incline";
+  texts.Angle = ResultText10(line.Angle) + " degrees";
+  texts.Height = ResultText10(line.Height) + heightCaption;
   return line;
 }
 
@@ -132,22 +132,24 @@ void tStableDerivatives::CalculateGeometry() {
   }
   LocateInstantCenters();
   FrontLength = std::fabs(FrontViewIC.Y - N.Y);
-  FrontTexts.Centre = R10(FrontViewIC.Y) + R10(FrontViewIC.Z);
-  FrontTexts.Length = R10(FrontLength) + " length";
+  FrontTexts.Centre = ResultText10(FrontViewIC.Y) + ResultText10(FrontViewIC.Z);
+  FrontTexts.Length = ResultText10(FrontLength) + " length";
   if (FrontLength <= 0.001)
-    platform::ShowMessage(platform::Lines({"ERROR  Invalid Front-View Instant Center length is" + R10(FrontLength),
-                                           "GeoRCstableDerivativeUnit  CalculateGeometry"}));
+    platform::ShowMessage(
+        platform::Lines({"ERROR  Invalid Front-View Instant Center length is" + ResultText10(FrontLength),
+                         "GeoRCstableDerivativeUnit  CalculateGeometry"}));
   const tViewLine front =
       ViewLine(true, FrontLength, FrontViewIC.Z - N.Z, N.Y - CG.Y, " Roll Center height", FrontTexts);
   FrontIncline = front.Incline, FrontAngle = front.Angle, RollCentreHeight = front.Height;
   // Side view the same towards the pitch centre; a centre the solver did not find is no
   // centre at all.
   SideLength = SideViewFound ? std::fabs(SideViewIC.X - N.X) : 0.0;
-  SideTexts.Centre = SideViewFound ? R10(SideViewIC.X) + R10(SideViewIC.Z) : kNotValid;
-  SideTexts.Length = SideViewFound ? R10(SideLength) + " length" : kNotValid;
+  SideTexts.Centre = SideViewFound ? ResultText10(SideViewIC.X) + ResultText10(SideViewIC.Z) : kNotValid;
+  SideTexts.Length = SideViewFound ? ResultText10(SideLength) + " length" : kNotValid;
   if (SideViewFound && SideLength <= 0.001)
-    platform::ShowMessage(platform::Lines(
-        {"ERROR  Invalid Side-View Instant Center length is" + R10(SideLength), "GeoRCderivUnit  CalculateGeometry"}));
+    platform::ShowMessage(
+        platform::Lines({"ERROR  Invalid Side-View Instant Center length is" + ResultText10(SideLength),
+                         "GeoRCderivUnit  CalculateGeometry"}));
   const tViewLine side =
       ViewLine(SideViewFound, SideLength, SideViewIC.Z - N.Z, N.X - CG.X, " Pitch Center height", SideTexts);
   SideIncline = side.Incline, SideAngle = side.Angle, PitchCentreHeight = side.Height;
@@ -178,7 +180,7 @@ void tStableDerivatives::CalculateDerivatives() {
   const double dY = E.Y - B.Y, dZ = E.Z - B.Z;
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
   WheelValid = GeoMath::Invert2by2matrix(dY, dZ, dZ, -dY, x1, y1, x2, y2);
-  const auto pointText = [](const char* caption, const t3Dpoint& p) { return caption + VectorToText10(p); };
+  const auto pointText = [](const char* caption, const t3Dpoint& p) { return caption + ResultVectorText10(p); };
   if (!WheelValid) {
     P = Q = 0.0;
     Wheel = {kDerivativeNoValue, kDerivativeNoValue, kDerivativeNoValue, kDerivativeNoValue};
@@ -192,9 +194,10 @@ void tStableDerivatives::CalculateDerivatives() {
   Q = y1 * ry + y2 * rz;
   const double verifyY = B.Y + dY * P + dZ * Q, verifyZ = B.Z + dZ * P - dY * Q;
   if (std::fabs(verifyY - N.Y) > 0.001 || std::fabs(verifyZ - N.Z) > 0.001)
-    platform::ShowMessage(platform::Lines({"WARNING  Tire Contact point 2x2 Inversion problem", pointText("Upper E", E),
-                                           pointText("Lower B", B), pointText("Tire Contact", N), "P primary" + R10(P),
-                                           "Q offset " + R10(Q), "VerifyY" + R10(verifyY) + R10(verifyZ)}));
+    platform::ShowMessage(
+        platform::Lines({"WARNING  Tire Contact point 2x2 Inversion problem", pointText("Upper E", E),
+                         pointText("Lower B", B), pointText("Tire Contact", N), "P primary" + ResultText10(P),
+                         "Q offset " + ResultText10(Q), "VerifyY" + ResultText10(verifyY) + ResultText10(verifyZ)}));
   // The contact carried by the upright between the two joints.
   const auto carried = [this](double lY, double lZ, double uY, double uZ) {
     return std::pair{lY + (uY - lY) * P + (uZ - lZ) * Q, lZ + (uZ - lZ) * P - (uY - lY) * Q};

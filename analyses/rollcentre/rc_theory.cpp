@@ -42,18 +42,18 @@ const char* Suffix(bool right) { return right ? "_R" : "_L"; }
 void tRcAnalysis::CompareTwoPoints(const t3Dpoint& a, const t3Dpoint& b, const std::string& name) {
   if (std::fabs(a.X - b.X) <= kSamePoint && std::fabs(a.Y - b.Y) <= kSamePoint && std::fabs(a.Z - b.Z) <= kSamePoint)
     return;
-  platform::ShowMessage("CompareTwoPoints " + name + kBreak + "PointA" + VectorToText15(a) + kBreak + "PointB" +
-                        VectorToText15(b) + kBreak + "RideMovement" + R10(RideMovement));
+  platform::ShowMessage("CompareTwoPoints " + name + kBreak + "PointA" + ResultVectorText15(a) + kBreak + "PointB" +
+                        ResultVectorText15(b) + kBreak + "RideMovement" + ResultText10(RideMovement));
 }
 
 void tRcAnalysis::ProcessSuspension(bool right) {
   tRcSide& s = SideOf(right);
   const bool numeric = Form == tRcForm::Numeric, fundamental = Form == tRcForm::Fundamental;
   ProblemText.clear();
-  if (fundamental) Memo.push_back("ProcessSuspension has LowerAngle" + R15(LowerAngle));
-  else if (!numeric) Memo.push_back(" ProcessSuspension has LowerAngle" + R15(LowerAngle));
-  SetProblem(s.JigSuspension, fundamental ? "LowerAngle" + R10(LowerAngle)
-                                          : std::string("LowerAngle: ") + SideName(right) + R10(LowerAngle));
+  if (fundamental) Memo.push_back("ProcessSuspension has LowerAngle" + ResultText15(LowerAngle));
+  else if (!numeric) Memo.push_back(" ProcessSuspension has LowerAngle" + ResultText15(LowerAngle));
+  SetProblem(s.JigSuspension, fundamental ? "LowerAngle" + ResultText10(LowerAngle)
+                                          : std::string("LowerAngle: ") + SideName(right) + ResultText10(LowerAngle));
   t3Dpoint movedT;
   ProcessSteering(s.JigSuspension, 0.0, movedT);
   const tJigSteeringResults steering = GetSteeringResults(s.JigSuspension);
@@ -118,11 +118,12 @@ void tRcAnalysis::RideLowerArm(bool right, double ride, double startAngle, bool 
     if (slope == 0.0 || !std::isfinite(slope)) slope = 1.0;
     correction = (-ride - s.SolvedContact.Z) / slope;
     if (showSteps) {
-      Memo.push_back("TheorySolvedAnalysis NumberIter " + std::to_string(pass) + "  LowerAngle" + R15(LowerAngle));
+      Memo.push_back("TheorySolvedAnalysis NumberIter " + std::to_string(pass) + "  LowerAngle" +
+                     ResultText15(LowerAngle));
       PrintPointCompare(std::string("SolvedContact") + Suffix(right) + " ", s.CurrContact, s.SolvedContact);
       PrintPointCompare(std::string("SolvedLowerBJ") + Suffix(right) + " ", s.CurrBlowerBJ, s.SolvedLowerBJ);
       PrintPointCompare(std::string("SolvedUpperBJ") + Suffix(right) + " ", s.CurrEupperBJ, s.SolvedUpperBJ);
-      Memo.push_back("LowerAngle Delta" + R15(correction));
+      Memo.push_back("LowerAngle Delta" + ResultText15(correction));
       Memo.emplace_back("");
     }
   }
@@ -151,14 +152,15 @@ void tRcAnalysis::TheorySolvedAnalysis(bool single, bool altered, bool showSteps
   // 1. The position of the file; its roll and steering said once a run.
   CurrRide = g.Current_Ride;
   if (!numeric) {
-    const std::string step = kBreak + "First at ride" + R10(RideMovement) + " (range step " + std::to_string(RangeIter) + ")";
+    const std::string step =
+        kBreak + "First at ride" + ResultText10(RideMovement) + " (range step " + std::to_string(RangeIter) + ")";
     if (std::fabs(g.Current_Roll) > kNoMovement && !RunNotes.Roll) {
       RunNotes.Roll = true;
-      platform::ShowMessage("This file has Roll " + R15(g.Current_Roll) + step);
+      platform::ShowMessage("This file has Roll " + ResultText15(g.Current_Roll) + step);
     }
     if (std::fabs(g.SteerInput) > kNoMovement && !RunNotes.Steer) {
       RunNotes.Steer = true;
-      platform::ShowMessage("This file has Steer" + R15(g.SteerInput) + step);
+      platform::ShowMessage("This file has Steer" + ResultText15(g.SteerInput) + step);
     }
   }
   const bool inRange = RangeIter >= kRangeFirst && RangeIter <= kRangeLast;
@@ -223,14 +225,18 @@ void tRcAnalysis::TheorySolvedAnalysis(bool single, bool altered, bool showSteps
       RunNotes.ForceBased = true;
       const std::string n = Suffix(right);
       platform::ShowMessage(platform::Lines(
-          {"About to do WantFAPheight := CalculaeForceBased", "RideMovement" + R10(RideMovement),
-           "OrigAlowerF" + n + "   " + VectorToText15(at(kA)), "SolvedLowerBJ" + n + " " + VectorToText15(s.SolvedLowerBJ),
-           "OrigClowerR" + n + "   " + VectorToText15(at(kC)), "OrigDupperF" + n + "   " + VectorToText15(s.DesiredDupperF),
-           "SolvedUpperBJ" + n + " " + VectorToText15(s.SolvedUpperBJ),
-           "OrigFupperR" + n + "   " + VectorToText15(s.DesiredFupperR), "OrigTrackIn" + n + "   " + VectorToText15(at(kT)),
-           "SolvedSteerEx" + n + " " + VectorToText15(s.SolvedSteerEx),
-           "OrigCenterGrav. " + VectorToText15(CenterGravity), "FAP Determinat  " + R15(forces.Determinant),
-           "FAP hght" + R15(fap) + R15(OrigForceBased) + R15(StepFAPheight),
+          {"About to do WantFAPheight := CalculaeForceBased", "RideMovement" + ResultText10(RideMovement),
+           "OrigAlowerF" + n + "   " + ResultVectorText15(at(kA)),
+           "SolvedLowerBJ" + n + " " + ResultVectorText15(s.SolvedLowerBJ),
+           "OrigClowerR" + n + "   " + ResultVectorText15(at(kC)),
+           "OrigDupperF" + n + "   " + ResultVectorText15(s.DesiredDupperF),
+           "SolvedUpperBJ" + n + " " + ResultVectorText15(s.SolvedUpperBJ),
+           "OrigFupperR" + n + "   " + ResultVectorText15(s.DesiredFupperR),
+           "OrigTrackIn" + n + "   " + ResultVectorText15(at(kT)),
+           "SolvedSteerEx" + n + " " + ResultVectorText15(s.SolvedSteerEx),
+           "OrigCenterGrav. " + ResultVectorText15(CenterGravity),
+           "FAP Determinat  " + ResultText15(forces.Determinant),
+           "FAP hght" + ResultText15(fap) + ResultText15(OrigForceBased) + ResultText15(StepFAPheight),
            "First at range step " + std::to_string(RangeIter)}));
     }
     // 9. What the step keeps.

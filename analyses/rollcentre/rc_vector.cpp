@@ -23,7 +23,7 @@ int RoundPixel(double value) {
   return static_cast<int>(std::nearbyint(clamped));
 }
 
-std::string Coordinates(const t3Dpoint& p) { return RealToText10(p.X) + RealToText10(p.Y) + RealToText10(p.Z); }
+std::string Coordinates(const t3Dpoint& p) { return ResultText10(p.X) + ResultText10(p.Y) + ResultText10(p.Z); }
 
 // The pen and brush a drawing routine found, given back when it ends.
 struct tKeepPenBrush {
@@ -113,8 +113,8 @@ void tDrawVector::DrawPixelVector(const t3Dpoint& vectorPoint, const t3Dpoint& a
   }
   double ux = 1.0, uy = 0.0;
   if (pixelDist <= 0.001) {
-    ReportOnce("pixel", "ERROR  DrawVector  PixelDist is " + RealToText10(pixelDist) + "\r\nAimDist " +
-                            RealToText10(aimDist) + "\r\nContact " + std::to_string(origin0.x) + " " +
+    ReportOnce("pixel", "ERROR  DrawVector  PixelDist is " + ResultText10(pixelDist) + "\r\nAimDist " +
+                            ResultText10(aimDist) + "\r\nContact " + std::to_string(origin0.x) + " " +
                             std::to_string(origin0.y) + "\r\nVector  " + std::to_string(p1.x) + " " +
                             std::to_string(p1.y) + "\r\nVectorPT" + Coordinates(vectorPoint) + "AimPoint" +
                             Coordinates(aimPoint));
@@ -177,7 +177,7 @@ void tDrawVector::MovePixelVector(const t3Dpoint& vectorPoint, const t3Dpoint& a
     DrawPixelVector(m, aim, magnitude, negate, color, canvas);
     return;
   }
-  ReportOnce("move", "ERROR  MovePixelVector has AimDist zero\r\nMoveFactor" + RealToText10(moveFactor) +
+  ReportOnce("move", "ERROR  MovePixelVector has AimDist zero\r\nMoveFactor" + ResultText10(moveFactor) +
                          "\r\nThe MovePoint and MoveAim are identical\r\nVectorPoint" + Coordinates(moveAim) +
                          "\r\nAimPoint is" + Coordinates(aimPoint) + "\r\nO_Vector  DrawPixelVector");
 }
@@ -220,7 +220,7 @@ void tDrawVector::DrawAntiBar(bool rightSide, platform::Color boxColor, double g
                               double boxValue, double barValue, platform::Color barColor,
                               platform::Canvas& canvas) const {
   const CanvasPoint g = PointToPixel({0.0, 0.0, groundZ, 0}), t = PointToPixel({0.0, 0.0, topZ, 0});
-  const std::string label = (" " + TrimLeadingBlanks(RealToText10(percent)) + "% ").substr(0, 10);
+  const std::string label = (" " + TrimLeadingBlanks(ResultText10(percent)) + "% ").substr(0, 10);
   const int w = canvas.TextWidth("X"), lw = canvas.TextWidth(label), th = canvas.TextHeight("X");
   int left = 0, right = 0;
   if (rightSide) {
@@ -233,11 +233,11 @@ void tDrawVector::DrawAntiBar(bool rightSide, platform::Color boxColor, double g
   canvas.TextOut(left + 2, t.y - th, "Anti %");
   canvas.brush.color = boxColor;
   canvas.Rectangle({left - w, t.y, right + w, g.y});
-  canvas.TextOut(left + 2, t.y + 2, TrimLeadingBlanks(RealToText10(boxValue)));
+  canvas.TextOut(left + 2, t.y + 2, TrimLeadingBlanks(ResultText10(boxValue)));
   const int yb = g.y + RoundPixel(percent * (t.y - g.y) * 0.01);
   canvas.brush.color = barColor;
   canvas.Rectangle({left, yb, right, g.y});
-  canvas.TextOut(left + 2, yb + 2, TrimLeadingBlanks(RealToText10(barValue)));
+  canvas.TextOut(left + 2, yb + 2, TrimLeadingBlanks(ResultText10(barValue)));
   canvas.brush.color = boxColor;
   canvas.TextOut(left + 2, yb - th, label);
   canvas.brush = {rc_colors::White, platform::BrushStyle::Solid};

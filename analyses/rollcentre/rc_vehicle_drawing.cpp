@@ -315,18 +315,21 @@ void tRcAnalysis::DrawRCMovement(int width, int height, platform::Canvas& canvas
       SetPen(canvas, colours::kBlack);
       WantICtoLower = Distance(R.WantKinematic, R.OrigLowerInner);
       const double wantSolved = geometry ? WantICtoLower : Distance(SolvedKinematic, R.OrigLowerInner);
-      text.At(10, 3, "Original Upper Arm length " + R10(R.OrigUpperLength));
-      text.At(10, 4, "Orig IC to Lower" + R10(R.OrigICtoLowerInner));
-      text.At(10, 5, "Curr IC to Lower" + R10(R.CurrICtoLowerInner) + R10(R.CurrICtoLowerInner - R.OrigICtoLowerInner));
-      text.At(10, 6, "Want IC to Lower" + R10(WantICtoLower) + R10(WantICtoLower - R.OrigICtoLowerInner));
-      text.At(10, 7, "Angles of I.C.  " + R10(MovementAngle) + R10(MovementAngle2));
-      text.At(10, 8, "Curr Inst Cen R " + VectorToText10(R.CurrKinematic));
-      text.At(10, 9, "Want Inst Cen R " + VectorToText10(R.WantKinematic));
-      text.At(10, 11, "Desired Upper Arm length  " + R10(R.DesiredUpperLength));
-      text.At(10, 12, "Want IC to Lower" + R10(wantSolved) + R10(wantSolved - R.OrigICtoLowerInner));
-      text.At(10, 13, "Angles of I.C.  " + R10(MovementAngle2) + R10(MovementAngle3));
+      text.At(10, 3, "Original Upper Arm length " + ResultText10(R.OrigUpperLength));
+      text.At(10, 4, "Orig IC to Lower" + ResultText10(R.OrigICtoLowerInner));
+      text.At(10, 5,
+              "Curr IC to Lower" + ResultText10(R.CurrICtoLowerInner) +
+                  ResultText10(R.CurrICtoLowerInner - R.OrigICtoLowerInner));
+      text.At(10, 6,
+              "Want IC to Lower" + ResultText10(WantICtoLower) + ResultText10(WantICtoLower - R.OrigICtoLowerInner));
+      text.At(10, 7, "Angles of I.C.  " + ResultText10(MovementAngle) + ResultText10(MovementAngle2));
+      text.At(10, 8, "Curr Inst Cen R " + ResultVectorText10(R.CurrKinematic));
+      text.At(10, 9, "Want Inst Cen R " + ResultVectorText10(R.WantKinematic));
+      text.At(10, 11, "Desired Upper Arm length  " + ResultText10(R.DesiredUpperLength));
+      text.At(10, 12, "Want IC to Lower" + ResultText10(wantSolved) + ResultText10(wantSolved - R.OrigICtoLowerInner));
+      text.At(10, 13, "Angles of I.C.  " + ResultText10(MovementAngle2) + ResultText10(MovementAngle3));
       if (!geometry) {
-        text.At(10, 14, "WantSolvedKine_R" + VectorToText10(SolvedKinematic));
+        text.At(10, 14, "WantSolvedKine_R" + ResultVectorText10(SolvedKinematic));
         text.At(10, 17, "CurrentRangeIter " + std::to_string(CurrentRangeIter));
       }
     }
@@ -338,10 +341,11 @@ void tRcAnalysis::DrawRCMovement(int width, int height, platform::Canvas& canvas
       SetPen(canvas, RangeColour(k));
       p.Point(R.RangeWantKinematic[i]);
       if (ShowNumbers) {
-        canvas.TextOut(10, 10 + (k + 1) * th,
-                       std::to_string(k) + R10(R.RangeWantUpperLength[i]) + VectorToText10(R.RangeWantKinematic[i]));
+        canvas.TextOut(
+            10, 10 + (k + 1) * th,
+            std::to_string(k) + ResultText10(R.RangeWantUpperLength[i]) + ResultVectorText10(R.RangeWantKinematic[i]));
         canvas.TextOut(width - canvas.TextWidth("XXXXXXXXXX  XXXXXXXXX"), 10 + (k + 1) * th,
-                       R10(R.AlterUCGheight[i]) + R10(R.AlterFAPheight[i]));
+                       ResultText10(R.AlterUCGheight[i]) + ResultText10(R.AlterFAPheight[i]));
       }
     }
     for (int k = kRangeFirst; k <= kRangeLast; ++k) {
@@ -361,38 +365,38 @@ void tRcAnalysis::DrawRCMovement(int width, int height, platform::Canvas& canvas
     const bool more = DebugLevel >= 2;
     const auto at = [&](int line, const std::string& t) { text.At(text.third, line, t); };
     const auto compare = [&](int line, const std::string& label, double now, double before) {
-      at(line, label + R10(now) + R10(before) + R10(now - before) + " differ");
+      at(line, label + ResultText10(now) + ResultText10(before) + ResultText10(now - before) + " differ");
     };
     const auto points = [&](const t3Dpoint& li, const t3Dpoint& b, const t3Dpoint& ui, const t3Dpoint& e,
                             const t3Dpoint& contact) {
-      at(9, "Lower Inner      " + VectorToText10(li));
-      at(10, "Lower Ball-Joint " + VectorToText10(b));
-      at(12, "Upper Inner      " + VectorToText10(ui));
-      at(13, "Upper Ball-Joint " + VectorToText10(e));
-      at(15, "Contact Point    " + VectorToText10(contact));
+      at(9, "Lower Inner      " + ResultVectorText10(li));
+      at(10, "Lower Ball-Joint " + ResultVectorText10(b));
+      at(12, "Upper Inner      " + ResultVectorText10(ui));
+      at(13, "Upper Ball-Joint " + ResultVectorText10(e));
+      at(15, "Contact Point    " + ResultVectorText10(contact));
     };
     const t3Dpoint& oic = R.OrigKinematic;
     const double toContact = Distance(oic, R.OrigContact), toHub = Distance(oic, R.OrigHubCenter);
     const double toInner = Distance(oic, R.OrigLowerInner), toJoint = Distance(oic, R.OrigBlowerBJ);
     switch (n) {
       case 3:
-        at(3, "Kinematic Ins Cen" + VectorToText10(oic));
-        at(4, "Kine IC to ContPt" + R10(toContact));
-        at(5, "Kine IC to HubCen" + R10(toHub));
-        at(6, "Kine IC to LowInn" + R10(toInner));
-        at(7, "Kine IC to Low BJ" + R10(toJoint));
+        at(3, "Kinematic Ins Cen" + ResultVectorText10(oic));
+        at(4, "Kine IC to ContPt" + ResultText10(toContact));
+        at(5, "Kine IC to HubCen" + ResultText10(toHub));
+        at(6, "Kine IC to LowInn" + ResultText10(toInner));
+        at(7, "Kine IC to Low BJ" + ResultText10(toJoint));
         if (more) points(R.OrigLowerInner, R.OrigBlowerBJ, R.OrigUpperInner, R.OrigEupperBJ, R.OrigContact);
         break;
       case 4:
-        at(3, "Kinematic UnderCG" + VectorToText10(R.OrigKineUCG));
+        at(3, "Kinematic UnderCG" + ResultVectorText10(R.OrigKineUCG));
         if (more) {
-          at(5, "Kinematic Ins Cen" + VectorToText10(oic));
-          at(6, "Contact point    " + VectorToText10(R.OrigContact));
+          at(5, "Kinematic Ins Cen" + ResultVectorText10(oic));
+          at(6, "Contact point    " + ResultVectorText10(R.OrigContact));
         }
         break;
       case 5: {
         const t3Dpoint& cic = R.CurrKinematic;
-        at(3, "Kinematic Ins Cen" + VectorToText10(cic));
+        at(3, "Kinematic Ins Cen" + ResultVectorText10(cic));
         compare(4, "Kine IC to ContPt", Distance(cic, R.CurrContact), toContact);
         compare(5, "Kine IC to HubCen", Distance(cic, R.CurrHubCent), toHub);
         compare(6, "Kine IC to LowInn", Distance(cic, R.CurrLowerInner), toInner);
@@ -401,37 +405,37 @@ void tRcAnalysis::DrawRCMovement(int width, int height, platform::Canvas& canvas
         break;
       }
       case 6:
-        at(3, "Kinematic UnderCG" + VectorToText10(R.CurrKineUCG));
+        at(3, "Kinematic UnderCG" + ResultVectorText10(R.CurrKineUCG));
         if (more) {
-          at(5, "Kinematic Ins Cen" + VectorToText10(R.CurrKinematic));
-          at(6, "Contact point    " + VectorToText10(R.CurrContact));
+          at(5, "Kinematic Ins Cen" + ResultVectorText10(R.CurrKinematic));
+          at(6, "Contact point    " + ResultVectorText10(R.CurrContact));
         }
         break;
       case 7:
-        at(3, "Center of Gravity" + VectorToText10(CenterGravity));
-        at(4, "Kinematic UnderCG" + VectorToText10(R.OrigKineUCG));
-        at(5, "Static Moment Arm" + R10(Distance(CenterGravity, R.OrigKineUCG)));
+        at(3, "Center of Gravity" + ResultVectorText10(CenterGravity));
+        at(4, "Kinematic UnderCG" + ResultVectorText10(R.OrigKineUCG));
+        at(5, "Static Moment Arm" + ResultText10(Distance(CenterGravity, R.OrigKineUCG)));
         if (more) {
-          at(7, "Current Under CG " + VectorToText10(R.CurrKineUCG));
-          at(8, "Current Moment Am" + R10(Distance(CenterGravity, R.CurrKineUCG)));
+          at(7, "Current Under CG " + ResultVectorText10(R.CurrKineUCG));
+          at(8, "Current Moment Am" + ResultText10(Distance(CenterGravity, R.CurrKineUCG)));
         }
         break;
       case 8:
       case 10:
-        at(3, "Desired UCG point" + VectorToText10(R.OrigKineUCG));
-        at(4, "Want Kinematic R " + VectorToText10(R.WantKinematic));
+        at(3, "Desired UCG point" + ResultVectorText10(R.OrigKineUCG));
+        at(4, "Want Kinematic R " + ResultVectorText10(R.WantKinematic));
         compare(5, "Kine IC to ContPt", Distance(R.WantKinematic, R.CurrContact), toContact);
         compare(6, "Kine IC to LowInn", Distance(R.WantKinematic, R.CurrLowerInner), toInner);
         if (more) {
-          at(8, "Orig Kinematic   " + VectorToText10(oic));
-          at(9, "Current Kinematic" + VectorToText10(R.CurrKinematic));
+          at(8, "Orig Kinematic   " + ResultVectorText10(oic));
+          at(9, "Current Kinematic" + ResultVectorText10(R.CurrKinematic));
           compare(10, "Kine IC to ContPt", Distance(R.CurrKinematic, R.CurrContact), toContact);
           compare(11, "Kine IC to LowInn", Distance(R.CurrKinematic, R.CurrLowerInner), toInner);
         }
         break;
       case 11:
-        at(3, "Desired UCG point" + VectorToText10(R.OrigKineUCG));
-        at(4, "Want UpperInner R" + VectorToText10(R.WantUpperInner));
+        at(3, "Desired UCG point" + ResultVectorText10(R.OrigKineUCG));
+        at(4, "Want UpperInner R" + ResultVectorText10(R.WantUpperInner));
         compare(5, "Want Upper length", R.WantUpperLength, R.OrigUpperLength);
         break;
       default: break;
@@ -457,7 +461,7 @@ void tRcAnalysis::DrawDesiredRearView(int width, int height, platform::Canvas& c
   // range position drawn, the last one solved after a full range, is marked.
   if (from(14)) {
     SetPen(canvas, colours::kBlack);
-    canvas.TextOut(10, 5 * th, "OrigICtoLowerIn" + R10(R.OrigICtoLowerInner));
+    canvas.TextOut(10, 5 * th, "OrigICtoLowerIn" + ResultText10(R.OrigICtoLowerInner));
     if (HaveRangeResults) p.Circle(R.RangeKinematic[static_cast<std::size_t>(kRangeLast)], 7);
   }
   if (right) {
@@ -489,8 +493,9 @@ void tRcAnalysis::DrawDesiredRearView(int width, int height, platform::Canvas& c
         p.Point(R.RangeKinematic[i]);
       }
       if (ShowNumbers)
-        canvas.TextOut(10, 10 + (k + 1) * th,
-                       std::to_string(k) + R10(R.RangeWantUpperLength[i]) + VectorToText10(R.RangeWantUpperInner[i]));
+        canvas.TextOut(
+            10, 10 + (k + 1) * th,
+            std::to_string(k) + ResultText10(R.RangeWantUpperLength[i]) + ResultVectorText10(R.RangeWantUpperInner[i]));
     }
     for (int k = kRangeFirst; k <= kRangeLast; ++k) {
       SetPen(canvas, RangeColour(k));
@@ -502,12 +507,13 @@ void tRcAnalysis::DrawDesiredRearView(int width, int height, platform::Canvas& c
   if (!ExplainTitle.empty()) canvas.TextOut(third, 2, ExplainTitle);
   if (!ExplainText.empty()) canvas.TextOut(third, th + 4, ExplainText);
   if (DebugLevel >= 1 && (n == 12 || n == 13)) {
-    canvas.TextOut(third, 3 * th, "Desired Upper A-arm length " + R10(R.WantUpperLength));
-    canvas.TextOut(third, 4 * th, "Desired UCG point" + VectorToText10(R.OrigKineUCG));
-    canvas.TextOut(third, 5 * th, "Want UpperInner R" + VectorToText10(R.WantUpperInner));
-    canvas.TextOut(third, 6 * th, "Want Upper length" + R10(R.WantUpperLength) + R10(R.OrigUpperLength) +
-                                      R10(R.WantUpperLength - R.OrigUpperLength) + " differ");
-    if (DebugLevel >= 2) canvas.TextOut(third, 8 * th, "Want Kinematic R " + VectorToText10(R.WantKinematic));
+    canvas.TextOut(third, 3 * th, "Desired Upper A-arm length " + ResultText10(R.WantUpperLength));
+    canvas.TextOut(third, 4 * th, "Desired UCG point" + ResultVectorText10(R.OrigKineUCG));
+    canvas.TextOut(third, 5 * th, "Want UpperInner R" + ResultVectorText10(R.WantUpperInner));
+    canvas.TextOut(third, 6 * th,
+                   "Want Upper length" + ResultText10(R.WantUpperLength) + ResultText10(R.OrigUpperLength) +
+                       ResultText10(R.WantUpperLength - R.OrigUpperLength) + " differ");
+    if (DebugLevel >= 2) canvas.TextOut(third, 8 * th, "Want Kinematic R " + ResultVectorText10(R.WantKinematic));
   }
 }
 
@@ -584,7 +590,7 @@ void tRcAnalysis::DrawRCOffset(int kind, double offset, platform::Canvas& canvas
   VehicleDrawing.DrawLine3D({OffsetBase.X, from[k], z, 0}, {OffsetBase.X, to[k], z, 0}, canvas);
   // The value goes to the dialog's label: text written over the picture would stay when
   // the inverting pen takes the mark away.
-  OffsetText = "Offset" + R10(offset);
+  OffsetText = "Offset" + ResultText10(offset);
 }
 
 void tRcAnalysis::DrawRCFundamentals(int width, int height, platform::Canvas& canvas, bool printing) {

@@ -523,6 +523,7 @@ void TGeoRCmovementForm::ExplainScrollBarChange(int position) {
   if (!userControl_) return;
   platform::InOneBox([&] {
     if (!Analysis.HaveRangeResults) {
+      if (!Analysis.UpperArmsToTurn()) return;
       platform::ShowMessage(
           platform::Lines({"Must do Range Calculations to show movement.", "This will now be done."}));
       CalculateRange();

@@ -24,6 +24,7 @@ namespace {
 
 using report_testing::tSolvedTestCar;
 using testing_support::Click;
+using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -168,15 +169,15 @@ TEST(OriginalRollCentreAnalysis, WithoutTwoRidesItSaysOnlyWhatItHas) {
   }
 }
 
-TEST(OriginalRollCentreAnalysis, AxesAcrossTheCarAndParallelLinesPrintTheMark) {
+TEST(OriginalRollCentreAnalysis, AxesAcrossTheCarAndParallelLinesPrintNA) {
   // Every point at the origin: the pivot axes have no length along the car.
   TSuspensionGeometryRecord g = report_testing::ModelRecord();
   for (const double ride : {0.0, 1.0}) report_testing::StoreVector(g, {{kRide, ride}, {kRoll, 0.0}, {kSteer, 0.0}});
   platform::ScopedScriptedMessages messages;
   const std::vector<std::string> lines = OriginalAnalysis(g);
-  EXPECT_EQ(After(lines, "Lower Inner Right              "), R15(-99.0) + "  " + R15(-99.0));
-  EXPECT_EQ(After(lines, "Intersection R  ").substr(0, 30), R15(-99.0) + R15(-99.0));
-  for (const std::string& line : lines) EXPECT_THAT(line, Not(HasSubstr("nan")));
+  EXPECT_EQ(After(lines, "Lower Inner Right              "), "            N/A              N/A");
+  EXPECT_EQ(After(lines, "Intersection R  ").substr(0, 30), "            N/A            N/A");
+  for (const std::string& line : lines) EXPECT_THAT(line, Not(AnyOf(HasSubstr("nan"), HasSubstr("-99"))));
 }
 
 }  // namespace

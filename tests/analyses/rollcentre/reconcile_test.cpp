@@ -123,13 +123,13 @@ TEST(RcReconcile, PanelsShowTheStoreAndTheSolverCentresAndNaWhereNothingWasBuilt
       EXPECT_THAT(r.Panels[static_cast<std::size_t>(k)][1].Texts[static_cast<std::size_t>(row)],
                   ::testing::EndsWith("N/A"))
           << k << " " << row;
-  // A values store without the force-based and jacking records shows the store's -99.
+  // A values store without the force-based and jacking records shows them as not computed.
   g.Model->pValues->ClearValues();
   r.ReconcileCenters(g);
   for (const auto& side : r.Panels) {
-    EXPECT_EQ(side[0].Texts[kForceBased], R10(-99.0));
-    EXPECT_EQ(side[0].Texts[kJackingHeight], R10(-99.0));
-    EXPECT_EQ(side[1].Texts[kForceBased], R10(-99.0));
+    EXPECT_EQ(side[0].Texts[kForceBased], "       N/A");
+    EXPECT_EQ(side[0].Texts[kJackingHeight], "       N/A");
+    EXPECT_EQ(side[1].Texts[kForceBased], "       N/A");
     EXPECT_THAT(side[0].Texts[kMotionCentre], ::testing::EndsWith("N/A"));
   }
 }

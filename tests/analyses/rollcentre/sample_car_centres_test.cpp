@@ -5,11 +5,16 @@
 // the car lacks; left mirrors right; the metric twin shows the inch car's figures in
 // millimetres; what a dialog cannot do on the car is said once.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -165,6 +170,83 @@ TEST_P(SampleCarCentres, EveryCentreShownIsTheSolversOrNA) {
         if (mm[k]) {
           EXPECT_NEAR(*mm[k], *in[k] * 25.4, 0.05) << text << " | " << inch.at(key);
         }
+      }
+    }
+  }
+}
+
+// The lines of a memo that begin with the text.
+std::vector<std::string> MemoLines(const std::string& memo, const std::string& start) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at <= memo.size()) {
+    const std::size_t end = std::min(memo.find('\n', at), memo.size());
+    const std::string line = memo.substr(at, end - at);
+    if (line.starts_with(start)) lines.push_back(line);
+    at = end + 1;
+  }
+  return lines;
+}
+
+// The ride range, its altered arm and the derivative analysis turn the upper A-arms: on a
+// car without them the range is not run, which is said once however often it is asked for,
+// and the derivative analysis stands on the solver's centres (the distance from the contact
+// the same on both sides, in millimetres on the metric twin) with N/A for the arm.
+TEST_P(SampleCarCentres, TheRangeIsRefusedOnceAndTheDerivativesStandOnTheSolversCentres) {
+  std::optional<double> inchLength;
+  for (const bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metric" : "inch");
+    report_testing::tSolvedTestCar car(GetParam(), report_testing::SampleFolder());
+    if (metric) car.unit.ConvertUnits(true);
+    const double unit = metric ? 25.4 : 1.0;
+    car.Compute(0.0, 0.0);
+    std::optional<double> solverLength;
+    if (const auto corner = tSolvedPosition(car.g()).Corner(true))
+      if (const auto ic = corner->FrontViewCentre())
+        solverLength = std::hypot(ic->Y - corner->Contact().Y, ic->Z - corner->Contact().Z);
+    car.Compute(unit, unit);
+    for (const char* dialog : {"TGeoRCmovementForm", "TGeoRCstableNumericalForm"}) {
+      SCOPED_TRACE(dialog);
+      platform::ScopedScriptedMessages said;
+      std::string memo;
+      std::vector<std::string> texts;
+      testing_support::ScopedFormScript script([&](QDialog& form) {
+        for (int k = 0; k < 2; ++k) testing_support::Click(form, "CalculateRangeButton");
+        if (auto* bar = form.findChild<QScrollBar*>("ExplainScrollBar")) bar->setValue(bar->value() + 3);
+        if (std::string(dialog) == "TGeoRCmovementForm") {
+          testing_support::Click(form, "DerivativeButton");
+          memo = form.findChild<QPlainTextEdit*>()->toPlainText().toStdString();
+        }
+        for (const QLabel* label : form.findChildren<QLabel*>()) texts.push_back(label->text().toStdString());
+        texts.push_back(memo);
+      });
+      tAnalysisRequest request;
+      request.Record = car.g();
+      ASSERT_TRUE(ShowAnalysisDialog(dialog, request));
+      int told = 0;
+      for (const std::string& text : said->Texts()) told += text.find("turn the upper A-arms") != std::string::npos;
+      EXPECT_EQ(told, 1) << "the range refused once";
+      for (const std::string& text : texts) EXPECT_EQ(text.find("-99"), std::string::npos) << text;
+      if (memo.empty()) continue;
+      // Both sides' distance from the contact to the instant centre, the solver's.
+      const auto right = MemoLines(memo, "Kinematic length R"), left = MemoLines(memo, "Kinematic length L");
+      ASSERT_EQ(right.size(), 1u);
+      ASSERT_EQ(left.size(), 1u);
+      const std::vector<double> r = testing_support::NumbersIn(right[0]), l = testing_support::NumbersIn(left[0]);
+      ASSERT_EQ(r.size(), l.size()) << right[0] << " | " << left[0];
+      // A strut's centres are its own; the dialogs take no other car for a double A-arm.
+      if (car.g().MacPherson_Type) {
+        EXPECT_FALSE(r.empty()) << right[0];
+      }
+      if (r.empty()) continue;
+      ASSERT_TRUE(solverLength) << "a centre the solver did not find";
+      EXPECT_NEAR(r[0], *solverLength, 2e-3 * unit);
+      EXPECT_NEAR(l[0], r[0], 2e-3 * unit);
+      EXPECT_THAT(MemoLines(memo, "Upper A-arm: none"), ::testing::SizeIs(2));
+      if (!metric) {
+        inchLength = r[0];
+      } else if (inchLength) {
+        EXPECT_NEAR(r[0], *inchLength * 25.4, 0.05);
       }
     }
   }
