@@ -1,7 +1,10 @@
 #include "analyses/rollcentre/four_bar_dialog.h"
 
 #include <cmath>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "analyses/rollcentre/four_bar_values.h"
 #include "analyses/rollcentre/four_bar_views.h"
@@ -12,6 +15,7 @@
 #include "geometry/geo_point.h"
 #include "jigs/jig_drawing_style.h"
 #include "platform/messages.h"
+#include "suspension/front_view_arms.h"
 #include "suspension/solved_values.h"
 #include "tables/reports/report_reading.h"
 #include "tables/reports/two_positions.h"
@@ -87,6 +91,26 @@ void BuildCorner(tFourBarCorner& c, const tFourBarCorner& design, double cgY, co
   c.KineUCG = {c.Contact.X, cgY, front_view::HeightAt(c.Contact, c.InsCen, cgY), 0};
 }
 
+// The design centre of a five-link's virtual arms as the solver constructs it: each arm's
+// pivot axis traced on the transverse plane of the contact and its joint carried along the
+// axis to that plane (not the axis taken at the joint's own station). False, the centre
+// left as it was, when an arm gives no line or the lines do not meet.
+bool TracedCentre(tFourBarCorner& c, double cgY, const std::string& caller) {
+  tArmTrace lower, upper;
+  for (const tAxisFallback fallback : {tAxisFallback::None, tAxisFallback::ArmPlane}) {
+    if (!lower.Found) ArmTrace(lower, c.A, c.C, c.B, c.Contact.X, caller, fallback);
+    if (!upper.Found) ArmTrace(upper, c.D, c.F, c.E, c.Contact.X, caller, fallback);
+  }
+  double y = 0.0, z = 0.0;
+  if (!lower.Found || !upper.Found ||
+      !GeoMath::IntersectTwoLines(lower.Axis.Y, lower.Axis.Z, lower.Joint.Y, lower.Joint.Z, upper.Axis.Y, upper.Axis.Z,
+                                  upper.Joint.Y, upper.Joint.Z, false, caller, y, z))
+    return false;
+  c.InsCen = {c.Contact.X, y, z, 0};
+  c.KineUCG = {c.Contact.X, cgY, front_view::HeightAt(c.Contact, c.InsCen, cgY), 0};
+  return true;
+}
+
 // The crossing of the lower arm's front-view line with the line from the point under
 // the centre of gravity to the contact: the instant centre that keeps the roll centre.
 t3Dpoint DesiredCentre(const tFourBarCorner& c, const t3Dpoint& kineUCG) {
@@ -123,6 +147,26 @@ void tFourBarDialogAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g)
   BuildCorner(StaticRight, StaticRight, CenterGravity.Y, "GeoRCmovementUnit PerformAnalysis Orig Kinematic Right");
   BuildCorner(StaticLeft, StaticLeft, CenterGravity.Y, "GeoRCmovementUnit PerformAnalysis Orig Kinematic Left");
   const bool noUpperArms = g.MacPherson_Type || g.RearAxle_Type || g.FiveLink_Type;
+  // What the design corners cannot give, said once for both sides.
+  std::vector<std::string> missing;
+  for (const bool right : {true, false}) {
+    const tFourBarCorner& c = right ? StaticRight : StaticLeft;
+    const std::string side = right ? "right" : "left";
+    if (!noUpperArms && IsNoValue(c.UpperLength))
+      missing.push_back("The " + side +
+                        " upper A-arm has no pivot axis or no length: its instant centre, roll centre, upper arm "
+                        "and the linkages built on them are N/A.");
+    const t3Dpoint G = TrueDesignPoint(g, right ? 7 : LeftTwin(7));
+    if (g.MacPherson_Type && !g.RearAxle_Type && std::hypot(G.Y - c.E.Y, G.Z - c.E.Z) < 1e-6)
+      missing.push_back("The " + side + " strut's top is its axis point: its instant centre and roll centre are N/A.");
+  }
+  if (!missing.empty()) platform::ShowMessage(platform::Lines(std::span<const std::string>(missing)));
+  // A five-link's arms are the lines its links give: its design centres stand where the
+  // solver finds them, however skewed the links' axes are.
+  if (g.FiveLink_Type && !g.RearAxle_Type)
+    for (tFourBarCorner* c : {&StaticRight, &StaticLeft})
+      if (!TracedCentre(*c, CenterGravity.Y, "GeoRC_4barTheoryUnit five-link design centre"))
+        c->InsCen = c->KineUCG = {kNoFourBarValue, kNoFourBarValue, kNoFourBarValue, 0};
   const tFourBarCorner& s = StaticRight;
   FootUpperArm = front_view::Foot(s.E, s.UpperInner, s.LowerInner);
   FootLowerContact = front_view::Foot(s.Contact, s.InsCen, s.LowerInner);
@@ -205,7 +249,9 @@ void tFourBarDialogAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g)
   chassis.SetExtra(s.LowerInner, FootUpperArm);
   const t3Dpoint ic4 = chassis.Determine4barInstantCenter();
   chassis.Determine4barInverseCenter();
-  const double phi4s = chassis.GetInsCenAngle();
+  // Lines that do not meet give no angle.
+  const auto angle = [](double a) { return a == kNoFourBarAngle ? kNoFourBarValue : a; };
+  const double phi4s = angle(chassis.GetInsCenAngle());
   ChassisICtoLowerInner = Distance(ic4, s.LowerInner);
   // Without a solved position every linkage is analysed in its static position only.
   for (tFourBarTheory& f : FourBars) f.SetStaticOnly(!dyn);
@@ -219,7 +265,7 @@ void tFourBarDialogAnalysis::PerformAnalysis(const TSuspensionGeometryRecord& g)
     chassis.SetBas2AddA(CenterGravity);
     ic4d = chassis.Determine4barInstantCenterAlter();
     chassis.Determine4barInverseCenterAlter();
-    phi4d = chassis.GetInsCenAngleAlter();
+    phi4d = angle(chassis.GetInsCenAngleAlter());
     camberEstimate = chassis.EstimateMoveOneRotation("Camber change", s.LowerAngle - d.LowerAngle, dRide,
                                                      CamberStatic - CamberDynamic);
     ld = Distance(ic4d, d.Contact);

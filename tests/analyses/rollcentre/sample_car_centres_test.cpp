@@ -34,8 +34,8 @@
 
 namespace {
 
-constexpr const char* kFamily[] = {"TGeoRCmovementForm", "TGeoRCstableGeometryForm", "TGeoRCstableNumericalForm",
-                                   "TGeoRCdebugDesiredForm", "TGeoRCfundamentalForm"};
+constexpr const char* kFamily[] = {"TGeoRCmovementForm",     "TGeoRCstableGeometryForm", "TGeoRCstableNumericalForm",
+                                   "TGeoRCdebugDesiredForm", "TGeoRCfundamentalForm",    "TGeoRC_4barTheoryForm"};
 
 // A shown point: its three figures, or nothing for a field that reads N/A.
 using tShown = std::vector<std::optional<double>>;
