@@ -411,15 +411,19 @@ TEST_P(DialogInvariants, ShowsNothingOfWhatDoesNotExist) {
     // The option's own effect, the members' display values drawn in the views, aside.
     const auto auxFaults = Faults(aux, {&failing}, true, false);
     EXPECT_TRUE(auxFaults.empty()) << Report(c.Name + ", absolute member lengths shown", auxFaults);
-    // A figure not computed reads N/A: no control shows the mark as a figure.
+    // A figure not computed reads N/A: no control shows the mark as a figure, neither
+    // where something does not exist nor where everything closes (a strut's missing upper
+    // arm, a five-link's or an axle's, is missing at every position).
+    std::vector<const tRun*> runs{&failing, &aux};
+    runs.insert(runs.end(), references.begin(), references.end());
     std::vector<std::string> marks;
-    for (const tRun* run : {&failing, &aux})
+    for (const tRun* run : runs)
       for (const tShownText& t : run->Texts)
         if (ShowsTheMark(t.Text)) marks.push_back(t.Control + " [" + t.Text + "]");
     EXPECT_TRUE(marks.empty()) << Report(c.Name + ", -99 shown as a figure", marks);
     // Every text reads as the characters it means.
     std::vector<std::string> broken;
-    for (const tRun* run : {&failing, &aux})
+    for (const tRun* run : runs)
       for (const tShownText& t : run->Texts)
         if (!testing_support::IsValidUtf8(t.Text)) broken.push_back(t.Control + " [" + t.Text + "]");
     EXPECT_TRUE(broken.empty()) << Report(c.Name + ", a text that is not UTF-8", broken);
@@ -442,5 +446,35 @@ TEST_P(DialogInvariants, ShowsNothingOfWhatDoesNotExist) {
 
 INSTANTIATE_TEST_SUITE_P(EveryInstalledDialog, DialogInvariants, ::testing::ValuesIn(InstalledDialogClasses()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The sample cars that have no upper A-arm (a strut, an independent five-link, a solid
+// axle) and their metric twins, each opened once and solved an inch (25.4 mm) up, with
+// every installed dialog opened on it in turn: a dialog that computed with an upper arm
+// the car lacks would show the mark, or no number, for what it built on it.
+TEST_F(DialogInvariants, NoDialogShowsAFigureOfAnUpperArmTheCarLacks) {
+  const std::string programFolder = ZARIRIZ_PROGRAM_FOLDER;
+  static const std::regex noNumber(R"((^|[^A-Za-z])([Nn]a[Nn]|-?[Ii]nf)([^A-Za-z]|$))");
+  int shown = 0;
+  for (const std::string& car :
+       {SamplePath("MacDemos.gem"), SamplePath("FiveLinkIndepDemo.gem"), SamplePath("FourLinkRearDemo.gem"),
+        programFolder + "/MacDemosMetric.gem", programFolder + "/FiveLinkIndepDemoMetric.gem",
+        programFolder + "/FourLinkRearDemoMetric.gem"}) {
+    SCOPED_TRACE(car);
+    platform::ScopedScriptedMessages messages;
+    auto window = StartMainWindow(folder.Path().string());
+    ASSERT_TRUE(OpenCar(*window, car, {.Ride = car.starts_with(programFolder) ? 25.4 : 1.0}));
+    for (const tInstalledDialog& dialog : InstalledDialogs()) {
+      std::vector<tShownText> texts;
+      if (!OpenInstalledDialog(dialog, *window, [&](QDialog& form) { Collect(form, texts); })) continue;
+      ++shown;
+      std::vector<std::string> faults;
+      for (const tShownText& t : texts)
+        if (ShowsTheMark(t.Text) || std::regex_search(t.Text, noNumber))
+          faults.push_back(t.Control + " [" + t.Text + "]");
+      EXPECT_TRUE(faults.empty()) << Report(dialog.Class, faults);
+    }
+  }
+  EXPECT_GT(shown, 200);
+}
 
 }  // namespace

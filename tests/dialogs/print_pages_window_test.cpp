@@ -51,6 +51,7 @@
 #include "tests/support/print_scheduler.h"
 #include "tests/support/printed_pages.h"
 #include "tests/support/serving_cars.h"
+#include "tests/support/text_numbers.h"
 
 using namespace installed_dialogs;
 using namespace testing_support;
@@ -245,6 +246,10 @@ void CheckPrinted(tPressed& pressed) {
       for (const tPrintedWord& word : page.Words) {
         words.push_back(word.Text);
         EXPECT_TRUE(Readable(page, word)) << "barely visible on paper: " << word.Text;
+        // A figure not computed prints as N/A, never as the mark.
+        const std::vector<double> figures = testing_support::NumbersIn(word.Text);
+        EXPECT_TRUE(std::ranges::none_of(figures, [](double v) { return v == -99.0; }))
+            << "the mark printed as a figure: " << word.Text;
       }
       std::string why;
       if (text && text->FixedOnScreen) {

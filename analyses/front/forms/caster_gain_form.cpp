@@ -22,7 +22,8 @@ std::array<QLabel*, 3> Row(QWidget* parent, const char* name, int top) {
 }
 void ShowPoint(QObject& form, const char* name, const t3Dpoint& p) {
   const double v[] = {p.X, p.Y, p.Z};
-  for (int a = 0; a < 3; ++a) form.findChild<QLabel*>(Q(std::string(name) + "XYZ"[a] + "Label"))->setText(Q(RealToText10(v[a])));
+  for (int a = 0; a < 3; ++a)
+    form.findChild<QLabel*>(Q(std::string(name) + "XYZ"[a] + "Label"))->setText(Q(ResultText10(v[a])));
 }
 
 }  // namespace

@@ -276,12 +276,23 @@ TEST(SampleCarCentresBadInput, AMemberOfNoLengthGivesNACentresSaidOnce) {
       SCOPED_TRACE(dialog);
       platform::ScopedScriptedMessages said;
       std::map<std::string, std::string> centres;
+      std::size_t refused = 0;
       testing_support::ScopedFormScript script([&](QDialog& form) {
         for (const QLabel* label : form.findChildren<QLabel*>()) {
           const std::string name = label->objectName().toStdString(), text = label->text().toStdString();
           EXPECT_EQ(text.find("-99"), std::string::npos) << name << ": " << text;
           if (std::regex_match(name, kCentreLabel) && !Solved(name) && !text.empty()) centres[name] = text;
         }
+        // The range turns the arm that gives no line: it is refused, once however often asked.
+        if (!form.findChild<QAbstractButton*>("CalculateRangeButton")) return;
+        const std::size_t before = said->Texts().size();
+        for (int k = 0; k < 2; ++k) testing_support::Click(form, "CalculateRangeButton");
+        ASSERT_EQ(said->Texts().size(), before + 1);
+        EXPECT_NE(said->Texts().back().find("turn the upper A-arms"), std::string::npos) << said->Texts().back();
+        if (form.findChild<QAbstractButton*>("DerivativeButton")) testing_support::Click(form, "DerivativeButton");
+        for (const QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>())
+          EXPECT_EQ(memo->toPlainText().indexOf("-99"), -1) << memo->toPlainText().toStdString();
+        refused = 1;
       });
       tAnalysisRequest request;
       request.Record = car->g();
@@ -295,7 +306,7 @@ TEST(SampleCarCentresBadInput, AMemberOfNoLengthGivesNACentresSaidOnce) {
       int told = 0;
       for (const std::string& text : said->Texts()) told += text.find(c.said) != std::string::npos;
       EXPECT_EQ(told, 1) << "said once, both sides in the one box";
-      EXPECT_LE(said->Texts().size(), 2u);
+      EXPECT_LE(said->Texts().size(), 2u + refused);
     }
   }
   RemoveRollCentreForms();
