@@ -128,6 +128,7 @@ void tFourBarDialogAnalysis::Init(const TSuspensionGeometryRecord& record) {
   for (std::size_t n = 0; n < kFourBarBoxes; ++n)
     FourBars[n].Init(kRcFourBarKinds[n], Metric, FileName, kRcFourBarTitles[n]);
   Labels.clear();
+  UpperArmNoteSaid = false;
 }
 
 void tFourBarDialogAnalysis::Done() {
@@ -554,6 +555,13 @@ void tFourBarDialogAnalysis::DesiredFourBarAnalysis() {
 }
 
 void tFourBarDialogAnalysis::SolveDesiredRight(double length) {
+  if (IsNoValue(StaticRight.UpperLength)) {
+    if (!UpperArmNoteSaid)
+      platform::ShowMessage(
+          "The four-bar trial alters the right upper A-arm, which this car does not have: it is N/A here.");
+    UpperArmNoteSaid = true;
+    return;
+  }
   // The five reports of a trial come in one window.
   platform::InOneBox([&] {
     DoAlteredUpperAarm(length);

@@ -67,7 +67,10 @@ struct tFourBarDialogAnalysis {
   // The four linkages set up again with the moved upper inner point, their reports said
   // in one window; the record's points come from the last analysis.
   void DesiredFourBarAnalysis();
+  // Without a right upper A-arm (a strut, links, an axle, an arm of no length) there is
+  // none to alter: that is said once an opening and nothing is tried.
   void SolveDesiredRight(double length);
+  bool UpperArmNoteSaid = false;
   // One paint box of the dialog: the linkage, its values and, for the IC-to-contact
   // linkages, the estimate offset.
   void DrawBox(tFourBarBox box, int detailLevel, double scale, platform::Canvas& canvas, int width, int height);

@@ -8,12 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -22,6 +16,14 @@
 #include <regex>
 #include <string>
 #include <vector>
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "analyses/rollcentre/forms/rollcentre_forms_install.h"
 #include "geometry/geo_point.h"
@@ -205,13 +207,24 @@ TEST_P(SampleCarCentres, TheRangeIsRefusedOnceAndTheDerivativesStandOnTheSolvers
       if (const auto ic = corner->FrontViewCentre())
         solverLength = std::hypot(ic->Y - corner->Contact().Y, ic->Z - corner->Contact().Z);
     car.Compute(unit, unit);
-    for (const char* dialog : {"TGeoRCmovementForm", "TGeoRCstableNumericalForm"}) {
+    for (const char* dialog : {"TGeoRCmovementForm", "TGeoRCstableNumericalForm", "TGeoRC_4barTheoryForm"}) {
       SCOPED_TRACE(dialog);
+      // The four-bar dialog's trial alters the right upper arm, pressed in its length box.
+      const bool fourBar = std::string(dialog) == "TGeoRC_4barTheoryForm";
       platform::ScopedScriptedMessages said;
       std::string memo;
       std::vector<std::string> texts;
       testing_support::ScopedFormScript script([&](QDialog& form) {
-        for (int k = 0; k < 2; ++k) testing_support::Click(form, "CalculateRangeButton");
+        for (int k = 0; k < 2; ++k) {
+          if (!fourBar) {
+            testing_support::Click(form, "CalculateRangeButton");
+            continue;
+          }
+          QWidget& box = testing_support::Child<QWidget>(form, "DesiredUpperLengthRightEdit");
+          QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), box.mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+          QCoreApplication::sendEvent(&box, &press);
+        }
         if (auto* bar = form.findChild<QScrollBar*>("ExplainScrollBar")) bar->setValue(bar->value() + 3);
         if (std::string(dialog) == "TGeoRCmovementForm") {
           testing_support::Click(form, "DerivativeButton");
@@ -224,8 +237,14 @@ TEST_P(SampleCarCentres, TheRangeIsRefusedOnceAndTheDerivativesStandOnTheSolvers
       request.Record = car.g();
       ASSERT_TRUE(ShowAnalysisDialog(dialog, request));
       int told = 0;
-      for (const std::string& text : said->Texts()) told += text.find("turn the upper A-arms") != std::string::npos;
-      EXPECT_EQ(told, 1) << "the range refused once";
+      for (const std::string& text : said->Texts())
+        told += text.find(fourBar ? "alters the right upper A-arm" : "turn the upper A-arms") != std::string::npos;
+      // A five-link's links give the four-bar dialog an upper arm to alter.
+      if (!fourBar || car.g().MacPherson_Type) {
+        EXPECT_EQ(told, 1) << "refused once";
+      } else {
+        EXPECT_LE(told, 1);
+      }
       for (const std::string& text : texts) EXPECT_EQ(text.find("-99"), std::string::npos) << text;
       if (memo.empty()) continue;
       // Both sides' distance from the contact to the instant centre, the solver's.
