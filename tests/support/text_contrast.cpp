@@ -189,7 +189,9 @@ std::vector<tContrastFault> ContrastFaults(QWidget& form) {
     QApplication::setPalette(palette);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
   };
+  const bool ownColours = std::ranges::any_of(texts, &tText::Own);
   for (const tDesktopLook& look : DesktopLooks()) {
+    if (look.OwnColoursOnly && !ownColours) continue;  // nothing of the program's own to judge
     setPalette(look.Palette);
     const QImage picture = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const tText& text : texts) {
