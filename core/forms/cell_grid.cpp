@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/readable_colours.h"
 
 int TCellGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() || !source_.Rows ? 0 : source_.Rows();
@@ -19,10 +20,16 @@ QVariant TCellGridModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return source_.Cell ? QString::fromStdString(source_.Cell(column, row)) : QString();
-    case Qt::BackgroundRole:
-      return QColor(source_.Invalid && source_.Invalid(column, row) ? Qt::red : Qt::white);
+    case Qt::BackgroundRole: return CellColour(column, row);
+    // The cell's own white or red comes with the text that reads on it, whatever the
+    // desktop gives the grid's text.
+    case Qt::ForegroundRole: return platform::TextColourOn(CellColour(column, row));
     default: return {};
   }
+}
+
+QColor TCellGridModel::CellColour(int column, int row) const {
+  return source_.Invalid && source_.Invalid(column, row) ? Qt::red : Qt::white;
 }
 
 bool TCellGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -5,10 +5,11 @@
 // and takes edits. The grid holds no cells of its own; Refresh shows the owner's
 // contents afresh.
 
-#include <QAbstractTableModel>
 #include <functional>
 #include <string>
 #include <vector>
+#include <QAbstractTableModel>
+#include <QColor>
 
 class QTableView;
 class QWidget;
@@ -37,6 +38,9 @@ public:
   void Refresh();
 
 private:
+  // White, or red for a cell whose text the owner refuses.
+  QColor CellColour(int column, int row) const;
+
   tCellGridSource source_;
 };
 

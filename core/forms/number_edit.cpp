@@ -12,6 +12,7 @@
 #include "platform/paint_messages.h"
 #include "platform/qt/menu_shortcuts.h"
 #include "platform/qt/modal_depth.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -222,11 +223,9 @@ std::string TNumberEdit::UnsaidRefusal() {
 
 QColor TNumberEdit::Background() const { return palette().color(QPalette::Base); }
 
-void TNumberEdit::SetBackground(const QColor& color) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::Base, color);
-  setPalette(colours);
-}
+// The digits in the colour that reads on the box's own white or red, whatever the
+// desktop's palette gives the text of its boxes.
+void TNumberEdit::SetBackground(const QColor& color) { platform::PaintBackground(*this, color); }
 
 std::string TNumberEdit::OutOfRange(const std::string& typed, double value) const {
   const std::string what = range_.What.empty() ? "The value" : range_.What;

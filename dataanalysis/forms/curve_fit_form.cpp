@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -43,11 +44,7 @@ std::string S(const QString& text) { return text.toStdString(); }
 
 // A choice's text shown white when taken, red when not.
 void ShowValid(QComboBox* combo, bool valid) {
-  if (QLineEdit* edit = combo->lineEdit()) {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, valid ? Qt::white : Qt::red);
-    edit->setPalette(palette);
-  }
+  if (QLineEdit* edit = combo->lineEdit()) platform::PaintBackground(*edit, valid ? Qt::white : Qt::red);
 }
 
 // The text shown without its change event.

@@ -11,6 +11,7 @@
 #include "core/text_routines.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ void TEditConsForm::CellEdited(QTableWidgetItem* item) {
   if (valid) lastGood_.at(static_cast<std::size_t>(item->row())) = valueCell->text().toStdString();
   const QSignalBlocker quiet(tsConstantGrid);
   valueCell->setBackground(valid ? Qt::white : Qt::red);
+  valueCell->setForeground(platform::TextColourOn(valid ? Qt::white : Qt::red));
 }
 
 void TEditConsForm::TakeNotesFromMemo() {

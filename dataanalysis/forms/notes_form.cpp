@@ -17,6 +17,7 @@
 #include "core/forms/radio_group.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -196,9 +197,7 @@ void TNotesForm::UpdateNotes(int n) {
   label->setEnabled(note.Draw);
   label->setText(Q(note.Text));
   const platform::Color c = platform::ColorFromValue(note.Color);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
-  label->setPalette(palette);
+  platform::PaintText(*label, QColor(c.r, c.g, c.b));
 }
 
 void TNotesForm::ShowNotePanels() {

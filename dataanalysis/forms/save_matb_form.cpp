@@ -7,6 +7,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -36,11 +37,7 @@ QPlainTextEdit* NewMemo(QWidget* parent, const char* name, QRect at) {
 }
 
 // White while the text is valid, red when it is not.
-void Colour(QLineEdit* edit, bool valid) {
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, valid ? QColor(Qt::white) : QColor(Qt::red));
-  edit->setPalette(palette);
-}
+void Colour(QLineEdit* edit, bool valid) { platform::PaintBackground(*edit, valid ? Qt::white : Qt::red); }
 
 std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
   std::vector<std::string> lines;

@@ -22,9 +22,9 @@
 #include "core/trace.h"
 #include "core/view_plots.h"
 #include "dataanalysis/analysis_state.h"
-#include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_data_box.h"
 #include "dataanalysis/zep_feature_variable.h"
+#include "dataanalysis/zep_graph.h"
 #include "dataanalysis/zep_hand_over.h"
 #include "dataanalysis/zep_layout.h"
 #include "dataanalysis/zep_plot_control.h"
@@ -35,6 +35,7 @@
 #include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/menu_shortcuts.h"
 #include "platform/qt/painter_canvas.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -168,9 +169,7 @@ void TMultiZep::BuildControls() {
   WindowPanel = new QWidget(Client);
   WindowPanel->setObjectName("WindowPanel");
   WindowPanel->setAutoFillBackground(true);
-  QPalette red = WindowPanel->palette();
-  red.setColor(QPalette::Window, Qt::red);
-  WindowPanel->setPalette(red);
+  platform::PaintBackground(*WindowPanel, Qt::red, QPalette::Window);
 
   for (std::size_t k = 0; k < StatusPanels.size(); ++k) {
     StatusPanels[k] = new QLabel(Client);

@@ -37,6 +37,7 @@
 #include "platform/messages.h"
 #include "platform/qt/control_fitting.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -93,11 +94,7 @@ private:
   bool Divider(QEvent::Type type, const QMouseEvent& mouse) {
     tAnalysisWindow& w = AnalysisState.Window;
     QWidget* panel = zep_.WindowPanel;
-    const auto paint = [panel](Qt::GlobalColor color) {
-      QPalette palette = panel->palette();
-      palette.setColor(QPalette::Window, color);
-      panel->setPalette(palette);
-    };
+    const auto paint = [panel](Qt::GlobalColor color) { platform::PaintBackground(*panel, color, QPalette::Window); };
     if (type == QEvent::MouseButtonPress && mouse.button() == Qt::LeftButton) {
       w.WindowPanelDrag = true;
       panel->setCursor(Qt::SizeHorCursor);

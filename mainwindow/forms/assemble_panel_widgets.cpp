@@ -19,15 +19,14 @@
 #include "mainwindow/editing/jig_edit_modes.h"
 #include "mainwindow/forms/main_form.h"
 #include "mainwindow/jig_tools/jig_accept_command.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void ApplyColor(QWidget& widget, const QColor& color, QPalette::ColorRole role) {
-  QPalette palette = widget.palette();
-  palette.setColor(role, color);
-  widget.setPalette(palette);
+  platform::PaintBackground(widget, color, role);
 }
 
 QColor BoxColor(tBoxColor color) {

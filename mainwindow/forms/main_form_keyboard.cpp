@@ -17,6 +17,7 @@
 #include "mainwindow/compute/compute_files.h"
 #include "mainwindow/compute/keyboard_panel.h"
 #include "mainwindow/forms/main_form.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -156,9 +157,8 @@ void TMainForm::SetNeedDataUpdate(bool need) { ShowPanelRed("DataUpdatePanel", n
 void TMainForm::ShowPanelRed(const char* name, bool red) {
   QWidget* panel = ControlWidget(name);
   if (!panel) return;
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, red ? QColor(Qt::red) : this->palette().color(QPalette::Window));
-  panel->setPalette(palette);
+  if (red) platform::PaintBackground(*panel, Qt::red, QPalette::Window);
+  else platform::ClearBackground(*panel, QPalette::Window);
 }
 
 void TMainForm::PaintFiles() {

@@ -31,6 +31,7 @@
 #include "mainwindow/state/screen_modes.h"
 #include "platform/qt/control_fitting.h"
 #include "platform/qt/keyboard_walk.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -638,11 +639,11 @@ void TMainForm::ShowView3dReadout() {
   const tView3dReadout readout = View3dReadout();
   if (readout.Text.empty()) return;
   QWidget* panel = ControlWidget("View3dDebugPanel");
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, readout.NearSingular
-                                         ? QColor(Qt::yellow)
-                                         : ControlWidget("View3dScalePanel")->palette().color(QPalette::Window));
-  panel->setPalette(palette);
+  const QPalette& scale = ControlWidget("View3dScalePanel")->palette();
+  if (readout.NearSingular) platform::PaintBackground(*panel, Qt::yellow, QPalette::Window);
+  else if (scale.isBrushSet(QPalette::Active, QPalette::Window))
+    platform::PaintBackground(*panel, scale.color(QPalette::Window), QPalette::Window);
+  else platform::ClearBackground(*panel, QPalette::Window);
   auto* label = qobject_cast<QLabel*>(ControlWidget("View3dDebugLabel"));
   label->setText(QString::fromStdString(readout.Text));
   controls_["View3dDebugLabel"].Caption = readout.Text;

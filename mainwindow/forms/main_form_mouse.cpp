@@ -15,6 +15,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/readable_colours.h"
 
 void TMainForm::ConnectMouseCommands() {
   PaintBox1->installEventFilter(this);
@@ -42,10 +43,7 @@ void TMainForm::ConnectMouseCommands() {
     QColorDialog dialog(panel->palette().color(QPalette::Window), this);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (platform::ShowModal(dialog) != QDialog::Accepted) return;
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, dialog.currentColor());
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
+    platform::PaintBackground(*panel, dialog.currentColor(), QPalette::Window);
   });
 }
 

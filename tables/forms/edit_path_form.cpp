@@ -14,6 +14,7 @@
 #include "mainwindow/files/path_editor_hook.h"
 #include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ void TEditPathForm::OptionComboBoxChange(const QString& text) {
 }
 
 void TEditPathForm::SetComboColor(bool valid) {
-  OptionComboBox->setStyleSheet(valid ? "" : "QComboBox { background: red; }");
+  OptionComboBox->setStyleSheet(valid ? "" : "QComboBox { " + platform::BackgroundStyle(Qt::red) + " }");
 }
 
 void TEditPathForm::ArrangeControls() {

@@ -10,6 +10,7 @@
 #include "core/forms/radio_group.h"
 #include "core/forms/up_down.h"
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ void TTableDesignBase::Edited() {
 }
 
 void TTableDesignBase::SetColumnEditColour(bool valid) {
-  ColumnEdit->setStyleSheet(valid ? "QLineEdit { background: white; }" : "QLineEdit { background: red; }");
+  ColumnEdit->setStyleSheet("QLineEdit { " + platform::BackgroundStyle(valid ? Qt::white : Qt::red) + " }");
 }
 
 #include "moc_table_design_base.cpp"

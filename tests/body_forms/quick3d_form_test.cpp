@@ -5,10 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <cmath>
 
 #include "body/forms/quick3d_form.h"
 #include "body/quick3d_view.h"
@@ -19,6 +20,7 @@
 #include "tests/body/quick3d_fixtures.h"
 #include "tests/support/fixed_pitch_check.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/text_contrast.h"
 
 using namespace testing_support;
 using platform::ScopedScriptedMessages;
@@ -212,6 +214,22 @@ TEST(Quick3dForm, FourViewsAndTheOptionsChangeTheListing) {
     EXPECT_EQ(lines[4].substr(0, 2), "+0");
     form.OptionRadioGroup->SetItemIndex(kQuickOptionRotate);
     EXPECT_FALSE(Quick3dView.SpecialOrder);
+  });
+}
+
+// Under the desktop's dark and high-contrast looks every text of the window reads, and the
+// view keeps its own colours: the picture is the same pixel for pixel.
+TEST(Quick3dForm, ItsTextsReadUnderEveryLookAndTheViewKeepsItsColours) {
+  ShowSample([](TQuick3dForm& form) {
+    for (const tContrastFault& fault : ContrastFaults(form)) ADD_FAILURE() << Describe(fault);
+    const QImage before = form.PaintBox1->grab().toImage();
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(DesktopLooks().front().Palette);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+    const QImage dark = form.PaintBox1->grab().toImage();
+    QApplication::setPalette(desktop);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+    EXPECT_TRUE(dark == before);
   });
 }
 

@@ -53,6 +53,7 @@
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/serving_cars.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_contrast.h"
 #include "views/point_picking.h"
 
 using namespace installed_dialogs;
@@ -183,6 +184,7 @@ private:
   void Examine(QDialog& form) {
     if (auto* help = qobject_cast<TLstHelp*>(&form)) {
       if (pressing_) pressing_->Topics.push_back(help->Topic);
+      JudgeContrastOnce(*help);
       testing_support::Click(*help, "QuitButton");
       return;
     }
@@ -256,6 +258,15 @@ private:
 
   platform::ScriptedMessageHandler& messages_;
   tPress* pressing_ = nullptr;  // the press under way
+  // The help screen's texts read under the desktop's dark and high-contrast looks, judged
+  // at its first opening (every other opening is the same screen on another topic).
+  void JudgeContrastOnce(QDialog& help) {
+    if (std::exchange(helpJudged_, true)) return;
+    for (const testing_support::tContrastFault& fault : testing_support::ContrastFaults(help))
+      ADD_FAILURE() << "the help screen: " << testing_support::Describe(fault);
+  }
+
+  bool helpJudged_ = false;
   bool menuItem_ = false;       // which is a menu item of the main window's
   std::set<std::string> pressedInWindow_;
 };

@@ -27,6 +27,7 @@
 #include "tests/support/keyboard_faults.h"
 #include "tests/support/layout_faults.h"
 #include "tests/support/serving_cars.h"
+#include "tests/support/text_contrast.h"
 
 using namespace installed_dialogs;
 
@@ -60,6 +61,15 @@ protected:
       faults_.try_emplace(std::string(form.metaObject()->className()) + "/" + fault.Control + ": " + fault.What,
                           fault.Detail + ", " + where);
     for (const std::string& fault : testing_support::KeyboardFaults(form)) faults_.try_emplace(fault, where);
+    JudgeContrast(form, where);
+  }
+
+  // Every text of the form reads under the desktop's dark and high-contrast looks.
+  void JudgeContrast(QWidget& form, const std::string& where) {
+    for (const testing_support::tContrastFault& fault : testing_support::ContrastFaults(form))
+      faults_.try_emplace(std::string(form.metaObject()->className()) + "/" + fault.Control +
+                              ": unreadable under the " + fault.Look + " look",
+                          testing_support::Describe(fault) + ", " + where);
   }
 
   std::set<std::string> judged_;

@@ -21,6 +21,7 @@
 #include "tests/support/keyboard_faults.h"
 #include "tests/support/layout_faults.h"
 #include "tests/support/serving_cars.h"
+#include "tests/support/text_contrast.h"
 
 using namespace installed_dialogs;
 
@@ -67,6 +68,12 @@ void SavePicture(QWidget& form, const std::string& name) {
   EXPECT_TRUE(form.grab().save(QString::fromStdString((folder / (name + ".png")).string()))) << name;
 }
 
+// Every text of the form reads under the desktop's dark and high-contrast looks.
+void ExpectEveryTextReads(QWidget& form, const std::string& name) {
+  for (const testing_support::tContrastFault& fault : testing_support::ContrastFaults(form))
+    ADD_FAILURE() << name << "/" << testing_support::Describe(fault);
+}
+
 using DialogLayoutTest = ProgramWindowTest;
 
 // The cars are opened from a folder whose name alone is 200 characters long: a label that
@@ -85,6 +92,7 @@ TEST_F(DialogLayoutTest, EveryInstalledDialogShowsItsTextsWholeAndNothingOnTopOf
         const auto* guarded = dynamic_cast<const TDialogForm*>(&form);
         const auto faults = testing_support::LayoutFaults(form, guarded ? guarded->MinimumSizeGuard() : QSize());
         SavePicture(form, dialog.Class);
+        ExpectEveryTextReads(form, dialog.Class);
         EXPECT_TRUE(faults.empty()) << dialog.Class << " on " << car.File << " at " << form.width() << "x"
                                     << form.height() << "\n"
                                     << testing_support::Describe(faults);

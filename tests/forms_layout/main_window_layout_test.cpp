@@ -30,6 +30,7 @@
 #include "tests/support/keyboard_faults.h"
 #include "tests/support/layout_faults.h"
 #include "tests/support/serving_cars.h"
+#include "tests/support/text_contrast.h"
 
 using namespace installed_dialogs;
 
@@ -139,6 +140,7 @@ protected:
     Settle();
     if (!judged_.insert(Screen(window)).second) return;
     Judge(window, reachedBy);
+    JudgeContrast(window, reachedBy);
     // A window that keeps its layout through a resize ("Double Maximum") has no other screen.
     if (!window.LaysOutOnResize() || window.size() != kWide || !resized_.insert(Panels(window)).second) return;
     for (const QSize size : {kNarrow, kShort}) {
@@ -177,6 +179,14 @@ protected:
                                 (hit ? hit->objectName().toStdString() : std::string("nothing")),
                             where);
     }
+  }
+
+  // Every text of the screen reads under the desktop's dark and high-contrast looks (once a
+  // screen, in the wide window: a narrower one shows the same controls in other places).
+  void JudgeContrast(TMainForm& window, const std::string& reachedBy) {
+    for (const testing_support::tContrastFault& fault : testing_support::ContrastFaults(window))
+      faults_.try_emplace(fault.Control + ": unreadable under the " + fault.Look + " look",
+                          testing_support::Describe(fault) + ", " + reachedBy);
   }
 
   std::set<std::size_t> judged_;

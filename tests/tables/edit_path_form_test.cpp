@@ -17,6 +17,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "tests/mainwindow/support/main_window_fixture.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/text_contrast.h"
 
 using testing_support::Child;
 using testing_support::Click;
@@ -133,6 +134,24 @@ TEST_F(EditPathFormTest, OptionChoicesChangeThePathWithoutTheClosingNotice) {
   EXPECT_FALSE(MainWindowState.Path.Changed);
   EXPECT_EQ(MainWindowState.Path.Notes, std::vector<std::string>{"kept"});
   EXPECT_TRUE(messages->Messages().empty());
+}
+
+// The grid paints its cells white, and red where it refuses a text: the positions and the
+// refused cell read under the desktop's dark and high-contrast looks.
+TEST_F(EditPathFormTest, TheGridsCellsAndARefusedOneReadUnderEveryLook) {
+  auto window = StartWindow();
+  OpenPath();
+  window->PrepareMenus();
+  bool judged = false;
+  ScopedFormScript script([&](QDialog& dialog) {
+    TypeCell(dialog, 7, 1, "12 Shock");
+    ASSERT_EQ(CellColor(dialog, 7, 1), QColor(Qt::red));
+    for (const auto& fault : testing_support::ContrastFaults(dialog)) ADD_FAILURE() << Describe(fault);
+    judged = true;
+    dialog.reject();
+  });
+  Run(*window, "ReportEditPathMenu");
+  EXPECT_TRUE(judged);
 }
 
 TEST_F(EditPathFormTest, WithoutAnOpenPathTheCommandRefusesAndNoEditorOpens) {

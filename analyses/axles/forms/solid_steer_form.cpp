@@ -10,6 +10,7 @@
 #include "core/text_routines.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -354,9 +355,7 @@ void TGeoSolidSteerForm::ViewComboChange() {
   const std::string text = UpperCaseText(VehicleViewComboBox->currentText().toStdString());
   const bool jig = text.starts_with("JIG");
   const bool known = jig || text.starts_with("REAR") || text.starts_with("PLAN") || text.starts_with("SIDE");
-  QPalette palette = VehicleViewComboBox->palette();
-  palette.setColor(QPalette::Base, known ? Qt::white : Qt::red);
-  VehicleViewComboBox->setPalette(palette);
+  platform::PaintBackground(*VehicleViewComboBox, known ? Qt::white : Qt::red);
   if (!known) return;
   ready_ = false;
   const auto turn = [this](bool plan, int rotation) {

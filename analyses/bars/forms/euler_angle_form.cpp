@@ -11,6 +11,7 @@
 #include "jigs/jig_part_checks.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ void SetBar(QScrollBar* bar, double degrees) {
   bar->setValue(static_cast<int>(std::lround(degrees)));
 }
 
-void Colour(QWidget* panel, const QColor& colour) {
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, colour);
-  panel->setPalette(palette);
-}
+void Colour(QWidget* panel, const QColor& colour) { platform::PaintBackground(*panel, colour, QPalette::Window); }
 
 }  // namespace
 

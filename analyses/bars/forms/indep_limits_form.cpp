@@ -14,6 +14,7 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/readable_colours.h"
 
 using namespace bars;
 using namespace indep_limits_controls;
@@ -34,9 +35,7 @@ std::string Cut(const std::string& s, std::size_t n) { return s.substr(0, n); }
 }  // namespace
 
 void TGeoIndepLimitsForm::Colour(QWidget* box, bool refused) {
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, refused ? kRefused : kTaken);
-  box->setPalette(palette);
+  platform::PaintBackground(*box, refused ? kRefused : kTaken);
 }
 
 bool TGeoIndepLimitsForm::Refused(const QWidget& box) {

@@ -3,12 +3,13 @@
 #include <QSignalBlocker>
 
 #include "analyses/bars/forms/bar_form_controls.h"
-#include "core/forms/form_controls.h"
 #include "core/formatting.h"
+#include "core/forms/form_controls.h"
 #include "core/geometry_math.h"
 #include "jigs/jig_aarm.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "platform/qt/readable_colours.h"
 
 using namespace bars;
 
@@ -233,7 +234,7 @@ void TGeoSwaybarJigForm::ComputeSwaybarJig(bool usePartPoints) {
     const double dD = GeoMath::PointDistance(s.DirectionDynamic.Cross, s.DirectionDynamic.Perp);
     check->setText(Text((RealToText10(dS) + RealToText10(dD)).substr(0, 20)));
     direction->setText(Text(RealToText10(s.DirectionDynamic.Special) + RealToText10(s.Direction)));
-    panel->setStyleSheet(s.CrossCheckPasses ? "background-color: white;" : "");
+    panel->setStyleSheet(s.CrossCheckPasses ? platform::BackgroundStyle(Qt::white) : QString());
   };
   cross(l, LeftCrossCheckPanel, LeftCrossCheckLabel, LeftGetDirectionLabel);
   cross(r, RightCrossCheckPanel, RightCrossCheckLabel, RightGetDirectionLabel);

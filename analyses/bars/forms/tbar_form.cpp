@@ -3,10 +3,11 @@
 #include <QSignalBlocker>
 
 #include "body/vehicle_assembly.h"
-#include "core/forms/form_controls.h"
 #include "core/formatting.h"
+#include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "platform/qt/readable_colours.h"
 #include "suspension/solver_model.h"
 
 using namespace bars;
@@ -34,7 +35,7 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 // A checked length: its value, and " ERROR" with a red label when it moved.
 void ShowChecked(QLabel* label, double value, bool passes) {
   label->setText(Text(ResultText10(value) + (passes ? "" : " ERROR")));
-  label->setStyleSheet(passes ? "background-color: white;" : "background-color: red;");
+  label->setStyleSheet(platform::BackgroundStyle(passes ? Qt::white : Qt::red));
 }
 
 }  // namespace

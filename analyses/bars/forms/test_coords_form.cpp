@@ -9,6 +9,7 @@
 #include "jigs/jig_part.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -80,9 +81,7 @@ void TGeoTestCoordsForm::Connect() {
   connect(AnalysisComboBox, &QComboBox::currentTextChanged, this, [this](const QString& text) {
     if (!ready_) return;
     const bool taken = bars::ChooseJigPart(Record, check_, text.toStdString());
-    QPalette palette = AnalysisComboBox->palette();
-    palette.setColor(QPalette::Base, taken ? Qt::white : Qt::red);
-    AnalysisComboBox->setPalette(palette);
+    platform::PaintBackground(*AnalysisComboBox, taken ? Qt::white : Qt::red);
     ShowLabels();
     BodyPaintBox->Invalidate();
     JigPaintBox->Invalidate();

@@ -6,6 +6,7 @@
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
+#include "platform/qt/readable_colours.h"
 
 using namespace bars;
 
@@ -19,9 +20,7 @@ const QColor kButtonFace(240, 240, 240);
 QString Text(double value) { return QString::fromStdString(RealToText10(value)); }
 
 void Mark(QLabel* label, bool outside) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::Window, outside ? kOutside : kButtonFace);
-  label->setPalette(palette);
+  platform::PaintBackground(*label, outside ? kOutside : kButtonFace, QPalette::Window);
 }
 
 }  // namespace

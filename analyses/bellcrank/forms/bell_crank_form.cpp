@@ -7,6 +7,7 @@
 #include "core/forms/form_controls.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -234,9 +235,8 @@ void TGeoBellCrankForm::ShowResults() {
   for (const auto& [name, text] : Crank.Labels) {
     if (auto* label = findChild<QLabel*>(QString::fromStdString(name))) label->setText(QString::fromStdString(text));
   }
-  QPalette palette = ForcePanel->palette();
-  palette.setColor(QPalette::Window, Crank.ForcePanelMarked ? QColor(255, 255, 0) : QColor(255, 255, 255));
-  ForcePanel->setPalette(palette);
+  platform::PaintBackground(*ForcePanel, Crank.ForcePanelMarked ? QColor(255, 255, 0) : QColor(255, 255, 255),
+                            QPalette::Window);
 }
 
 #include "moc_bell_crank_form.cpp"

@@ -13,6 +13,7 @@
 #include "core/forms/paint_box.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -305,9 +306,8 @@ void TGeoEditBumpRubbersForm::LoadFile(const QString& fileName) {
 
 void TGeoEditBumpRubbersForm::ProcessPending(bool pending) {
   Editor.ProcessPending = pending;
-  QPalette palette = ProcessPanel->palette();
-  palette.setColor(QPalette::Window, pending ? kPendingColour : this->palette().color(QPalette::Window));
-  ProcessPanel->setPalette(palette);
+  if (pending) platform::PaintBackground(*ProcessPanel, kPendingColour, QPalette::Window);
+  else platform::ClearBackground(*ProcessPanel, QPalette::Window);
 }
 
 bool TGeoEditBumpRubbersForm::ProcessPanelRed() const {

@@ -1,6 +1,7 @@
 #include "analyses/forces/forms/force_form_support.h"
 
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/readable_colours.h"
 #include "platform/recording_canvas.h"
 
 QFont ListingFont() {
@@ -32,9 +33,7 @@ void ShowCheckedLabels(const std::map<std::string, QLabel*>& labels, const std::
     const auto text = texts.find(name);
     if (text != texts.end()) label->setText(QString::fromStdString(text->second));
     const auto check = red.find(name);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, check != red.end() && check->second ? QColor(Qt::red) : QColor(Qt::white));
-    label->setPalette(palette);
+    platform::PaintBackground(*label, check != red.end() && check->second ? Qt::red : Qt::white, QPalette::Window);
   }
 }
 

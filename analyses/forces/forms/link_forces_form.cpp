@@ -77,7 +77,10 @@ TGeoForceForm::TGeoForceForm(QWidget* parent) : TDialogForm(parent) {
   for (int i = 0; i < 9; ++i) {
     const int y = 26 + 18 * i;
     label("", 250, y, 75, std::string("Left") + kSideRows[i].second);
-    label(kSideRows[i].first, 330, y, 78)->setStyleSheet("font-weight: bold");
+    QLabel* caption = label(kSideRows[i].first, 330, y, 78);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
     label("", 410, y, 75, std::string("Right") + kSideRows[i].second);
   }
   for (int i = 0; i < 10; ++i) label("", 8 + 125 * (i / 5), 200 + 18 * (i % 5), 122, kLinkLabels[i]);

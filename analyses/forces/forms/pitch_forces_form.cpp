@@ -40,7 +40,10 @@ TGeoForcePitchForm::TGeoForcePitchForm(QWidget* parent) : TDialogForm(parent) {
       const std::string name = side + std::string(kRows[i].second);
       Labels[name] = NewValueLabel(results, name, {side[0] == 'L' ? 8 : 196, y, 90, 18});
     }
-    label(kRows[i].first, 102, y, 90)->setStyleSheet("font-weight: bold");
+    QLabel* caption = label(kRows[i].first, 102, y, 90);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
   }
   Memo1 = NewListingMemo(this);
   PaintBox1 = new TPaintBox(this);

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/qt/control_fitting.h"
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -162,10 +163,10 @@ void TAxisRotationForm::ShowResults() {
   MotionRatioValueLabel->setText(on ? Q(a.MotionRatioText(wide)) : QString());
   CrudLabel->setText(on ? Q(a.ModelText()) : QString());
   // Normal within 0.0005 of the model's ratio, aqua within 0.005, yellow beyond.
-  const QColor colours[] = {palette().color(QPalette::Button), QColor(0, 255, 255), QColor(255, 255, 0)};
-  QPalette shade = DataPanel->palette();
-  shade.setColor(QPalette::Window, colours[on ? a.Agreement() : 0]);
-  DataPanel->setPalette(shade);
+  const QColor colours[] = {QColor(), QColor(0, 255, 255), QColor(255, 255, 0)};
+  if (const int agreement = on ? a.Agreement() : 0)
+    platform::PaintBackground(*DataPanel, colours[agreement], QPalette::Window);
+  else platform::ClearBackground(*DataPanel, QPalette::Window);
   QStringList lines;
   for (const std::string& line : a.MemoLines(wide)) lines << Q(line);
   if (!travelLines_.empty()) lines << "";

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "analyses/front/point_lists.h"
+#include "platform/qt/readable_colours.h"
 
 QComboBox* NewPointComboBox(QWidget* parent, const QString& name, const QRect& bounds) {
   auto* combo = new QComboBox(parent);
@@ -20,9 +21,5 @@ void FillPointComboBox(QComboBox& combo, const TSuspensionGeometryRecord& record
 }
 
 void MarkPointComboBox(QComboBox& combo, bool error) {
-  if (QLineEdit* line = combo.lineEdit()) {
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Base, error ? QColor(Qt::red) : QColor(Qt::white));
-    line->setPalette(palette);
-  }
+  if (QLineEdit* line = combo.lineEdit()) platform::PaintBackground(*line, error ? Qt::red : Qt::white);
 }

@@ -6,6 +6,7 @@
 #include "core/formatting.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "platform/qt/readable_colours.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/paint_messages.h"
 
@@ -60,7 +61,7 @@ TGeoRCestimateForm::TGeoRCestimateForm(QWidget* parent) : TDialogForm(parent) {
   const char* resultNames[] = {"VariationLabel", "Results1Label", "Results2Label", "Results3Label", "Results4Label"};
   for (int k = 0; k < 5; ++k) {
     *results[k] = label(ResultsPanel, resultNames[k], {0, k * 20, 200, 18});
-    (*results[k])->setStyleSheet(QString("color: %1").arg(kResultColours[k]));
+    platform::PaintText(**results[k], QColor(kResultColours[k]));
   }
   nCountLabel = label(ResultsPanel, "nCountLabel", {0, 104, 200, 18});
 

@@ -12,6 +12,7 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/readable_colours.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/paint_messages.h"
 
@@ -100,7 +101,7 @@ TGeoRCmovementForm::TGeoRCmovementForm(QWidget* parent) : TDialogForm(parent) {
     y += 15;
   }
   ErrorLabel = label(MovementPanel, "ErrorLabel", "", {0, y, kMovementWidth, 14});
-  ErrorLabel->setStyleSheet("color: red");
+  platform::PaintText(*ErrorLabel, Qt::red);
 
   // The explanation: its step, the range position over the picture and its labels.
   ExplainPanel = NewPanel(this, "ExplainPanel", {8, 8, kExplainWidth, kPictureTop - 16});

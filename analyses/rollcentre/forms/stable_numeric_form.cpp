@@ -11,6 +11,7 @@
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/readable_colours.h"
 #include "tables/reports/forms/report_controls.h"
 #include "tables/reports/paint_messages.h"
 
@@ -82,7 +83,7 @@ TGeoRCstableNumericalForm::TGeoRCstableNumericalForm(QWidget* parent) : TDialogF
     y += 15;
   }
   ErrorLabel = label(MovementPanel, "ErrorLabel", "", {0, y, kMovementWidth, 14});
-  ErrorLabel->setStyleSheet("color: red");
+  platform::PaintText(*ErrorLabel, Qt::red);
   y += 15;
   // Shown and doing nothing, as this method has no use for them.
   UpperInnerScrollBar = NewScrollBar(MovementPanel, "UpperInnerScrollBar", -100, 100, {0, y, 120, 18});

@@ -6,6 +6,7 @@
 #include "analyses/setup/setup_session.h"
 #include "core/formatting.h"
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TGeoZuvurOdizForm::TGeoZuvurOdizForm(QWidget* parent) : TDialogForm(parent) {
   }
   NewLabel(this, "AdjustPanel", "Adjust", {440, 280, 80, 25})->setAlignment(Qt::AlignCenter);
   SolveStatusLabel = NewLabel(this, "SolveStatusLabel", "", {8, 456, 620, 18});
-  SolveStatusLabel->setStyleSheet("color: red;");
+  platform::PaintText(*SolveStatusLabel, Qt::red);
 
   QWidget* buttons = ButtonPanel = NewPanel(this, "ButtonPanel", {kFormWidth - 88, 26, 80, 190});
   DoneButton = NewButton("DoneButton", "&Done", kNotUsed);

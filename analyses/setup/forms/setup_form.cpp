@@ -17,6 +17,7 @@
 #include "platform/qt/fixed_pitch_font.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/painter_canvas.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void TGeoSetupForm::BuildPanels() {
   AdjustPanel = NewLabel(this, "AdjustPanel", {496, 168, 80, 25});
   AdjustPanel->setText("Adjust");
   AdjustPanel->setAlignment(Qt::AlignCenter);
-  AdjustPanel->setStyleSheet("background-color: red;");
+  platform::PaintBackground(*AdjustPanel, Qt::red, QPalette::Window);
 
   SettingsPanel = new QWidget(this);
   SettingsPanel->setObjectName("SettingsPanel");
@@ -278,8 +279,8 @@ void TGeoSetupForm::RefreshSetup() {
   UpperBaseLabel->setText(Q("D-F " + RealToText10(s.OriginalUpperBase)));
   LowerCurrentLabel->setText(Q("A-C " + RealToText10(s.CurrentLowerBase)));
   UpperCurrentLabel->setText(Q("D-F " + RealToText10(s.CurrentUpperBase)));
-  LowerCurrentLabel->setStyleSheet(s.LowerBaseChanged ? "background-color: red;" : "");
-  UpperCurrentLabel->setStyleSheet(s.UpperBaseChanged ? "background-color: red;" : "");
+  LowerCurrentLabel->setStyleSheet(s.LowerBaseChanged ? platform::BackgroundStyle(Qt::red) : QString());
+  UpperCurrentLabel->setStyleSheet(s.UpperBaseChanged ? platform::BackgroundStyle(Qt::red) : QString());
   AdjustPanel->setVisible(s.LowerBaseChanged || s.UpperBaseChanged);
   const tSetupLabels& l = s.Solve.Labels;
   const std::array texts{&l.OriginalCamber, &l.OriginalToe,   &l.OriginalCaster, &l.OriginalTrail, &l.OriginalTrack,

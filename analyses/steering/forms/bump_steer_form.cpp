@@ -9,6 +9,7 @@
 #include "core/text_routines.h"
 #include "platform/messages.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -545,8 +546,7 @@ void TGeoIndepBumpSteerForm::ViewComboChange() {
     return;
   }
   const bool known = text.starts_with("REAR") || text.starts_with("PLAN") || text.starts_with("SIDE");
-  palette.setColor(QPalette::Base, known ? kWhite : kRed);
-  VehicleViewComboBox->setPalette(palette);
+  platform::PaintBackground(*VehicleViewComboBox, known ? kWhite : kRed);
   if (!known) return;
   if (text.starts_with("REAR")) turn(false, 0);
   if (text.starts_with("PLAN")) turn(true, 0);

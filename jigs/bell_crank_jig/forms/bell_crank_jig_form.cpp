@@ -5,6 +5,7 @@
 #include "core/formatting.h"
 #include "core/forms/form_controls.h"
 #include "platform/messages.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -188,9 +189,8 @@ void TGeoBellCrankJigForm::ShowBellCrankPoints() {
 }
 
 void TGeoBellCrankJigForm::ShowNeedCompute() {
-  QPalette palette = NeedPanel->palette();
-  palette.setColor(QPalette::Window, Crank.NeedCompute ? QColor(Qt::red) : this->palette().color(QPalette::Button));
-  NeedPanel->setPalette(palette);
+  if (Crank.NeedCompute) platform::PaintBackground(*NeedPanel, Qt::red, QPalette::Window);
+  else platform::ClearBackground(*NeedPanel, QPalette::Window);
 }
 
 void TGeoBellCrankJigForm::DrawBellCrank() { PaintBox1->update(); }

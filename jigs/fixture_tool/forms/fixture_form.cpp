@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/messages.h"
 #include "platform/qt/painter_canvas.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ const char* const kComboItems[6] = {"Rotate Hub Center using LBJ angle", "Rotate
 
 QString Colour(tEditColour c) {
   switch (c) {
-    case tEditColour::Computed: return "background-color: yellow;";
-    case tEditColour::Error: return "background-color: red;";
-    default: return "background-color: white;";
+    case tEditColour::Computed: return platform::BackgroundStyle(Qt::yellow);
+    case tEditColour::Error: return platform::BackgroundStyle(Qt::red);
+    default: return platform::BackgroundStyle(Qt::white);
   }
 }
 
@@ -459,7 +460,8 @@ void TGeoFixtureForm::ShowTool() {
     OptionComboBox->setCurrentIndex(Tool.FixtureCalcOption);
   }
   for (int i = 0; i < 6; ++i) OptionItems[static_cast<std::size_t>(i)]->setChecked(i == Tool.FixtureCalcOption);
-  RedoButton->setStyleSheet(Tool.RedoMark ? "color: red;" : "");
+  if (Tool.RedoMark) platform::PaintText(*RedoButton, Qt::red);
+  else platform::ClearText(*RedoButton);
   if (auto* solid = findChild<QAction*>("UtilitySolidModel")) solid->setChecked(Tool.SolidModelShown);
   ArrangePanels();
   RedrawFixture();

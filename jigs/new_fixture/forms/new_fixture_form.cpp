@@ -114,7 +114,7 @@ TNumberEdit* TGeoSolveFixForm::NewEdit(const char* name, QWidget* parent) {
   EditControls[name] = e;
   // A refused text shows red over the design's colours at once.
   connect(e, &QLineEdit::textChanged, this, [e] {
-    if (!e->HoldsNumber()) e->setStyleSheet("background-color: red;");
+    if (!e->HoldsNumber()) e->setStyleSheet("background-color: red; color: black;");
   });
   // Only a number the box holds reaches the design; the design's own writes (ShowValue)
   // pass unseen.
@@ -236,7 +236,7 @@ void TGeoSolveFixForm::ShowDesign() {
     // Red while the box refuses its text or the design finds its number wrong.
     const auto red = Design.EditRed.find(name);
     const bool wrong = !e->HoldsNumber() || (red != Design.EditRed.end() && red->second);
-    e->setStyleSheet(wrong ? "background-color: red;" : "background-color: white;");
+    e->setStyleSheet(wrong ? "background-color: red; color: black;" : "background-color: white; color: black;");
   }
   SideButtons[static_cast<std::size_t>(Design.Side)]->setChecked(true);
   FixtureComboBox->setCurrentIndex(Design.DesignMode);

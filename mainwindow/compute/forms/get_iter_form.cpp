@@ -9,6 +9,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/file_name_labels.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -165,9 +166,8 @@ void TGetIterForm::ShowLimits(tSweepMotion typingMotion, tLimitEdit typing) {
 }
 
 void TGetIterForm::ShowTotal() {
-  QPalette palette = StatusBar1->palette();
-  palette.setColor(QPalette::WindowText, limits_->TotalWarns() ? QColor(Qt::red) : QColor(Qt::black));
-  StatusBar1->setPalette(palette);
+  if (limits_->TotalWarns()) platform::PaintText(*StatusBar1, Qt::red);
+  else platform::ClearText(*StatusBar1);
   StatusBar1->setText(QString::fromStdString(limits_->TotalText()));
 }
 

@@ -15,6 +15,7 @@
 #include "core/forms/dialog_form.h"
 #include "core/numeric_text.h"
 #include "mainwindow/controls/control_dialog_options.h"
+#include "platform/qt/readable_colours.h"
 
 namespace geometry2 {
 
@@ -71,9 +72,7 @@ inline void PaintEntry(QWidget* entry, bool taken) {
   QWidget* face = entry;
   if (auto* combo = qobject_cast<QComboBox*>(entry); combo && combo->lineEdit()) face = combo->lineEdit();
   face->setAutoFillBackground(true);
-  QPalette colours = face->palette();
-  colours.setColor(QPalette::Base, taken ? Qt::white : Qt::red);
-  face->setPalette(colours);
+  platform::PaintBackground(*face, taken ? Qt::white : Qt::red);
 }
 
 inline QColor EntryColour(QWidget* entry) {

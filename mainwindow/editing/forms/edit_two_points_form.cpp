@@ -7,11 +7,12 @@
 #include <QVBoxLayout>
 
 #include "core/form_state_strings.h"
-#include "core/forms/paint_box.h"
 #include "core/formatting.h"
+#include "core/forms/paint_box.h"
 #include "geometry/geometry_unit.h"
 #include "geometry/point_names.h"
 #include "platform/messages.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -305,9 +306,8 @@ void TGeoEdit2pointsForm::SetProblem(int end, tEndProblem problem) {
 }
 
 void TGeoEdit2pointsForm::SetPending(QWidget& panel, bool pending) {
-  QPalette palette = panel.palette();
-  palette.setColor(QPalette::Window, pending ? kPendingColor : this->palette().color(QPalette::Window));
-  panel.setPalette(palette);
+  if (pending) platform::PaintBackground(panel, kPendingColor, QPalette::Window);
+  else platform::ClearBackground(panel, QPalette::Window);
 }
 
 bool TGeoEdit2pointsForm::Pending(const QWidget& panel) const {

@@ -21,6 +21,7 @@
 #include "jigs/coords/coords_view.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "platform/qt/readable_colours.h"
 #include "suspension/solved_values.h"
 #include "suspension/solver_model.h"
 
@@ -574,9 +575,8 @@ void TGeoCoordsForm::FormActivate() {
 
 void TGeoCoordsForm::SetPending(bool pending) {
   pending_ = pending;
-  QPalette colours = ComputePanel->palette();
-  colours.setColor(QPalette::Window, pending ? QColor(Qt::red) : palette().color(QPalette::Window));
-  ComputePanel->setPalette(colours);
+  if (pending) platform::PaintBackground(*ComputePanel, Qt::red, QPalette::Window);
+  else platform::ClearBackground(*ComputePanel, QPalette::Window);
 }
 
 void TGeoCoordsForm::ShowPointSlot(int slot) {

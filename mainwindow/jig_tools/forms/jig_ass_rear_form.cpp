@@ -14,6 +14,7 @@
 #include "jigs/jig_drawing_rear.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ constexpr int kWidth = 1060, kHeight = 700;
 constexpr int kPointsPanelWidth = 1049;
 constexpr int kPointsLeft = 608;
 
-void Fill(QWidget& widget, const QColor& color) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, color);
-  widget.setPalette(palette);
-}
+void Fill(QWidget& widget, const QColor& color) { platform::PaintBackground(widget, color, QPalette::Window); }
 
 const QStringList kLinkItems{"Specify / Constraint", "Create / Solve", "Extend chassis mount"};
 

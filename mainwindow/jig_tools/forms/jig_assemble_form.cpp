@@ -16,8 +16,8 @@
 #include "jigs/assembly/assembly_hooks.h"
 #include "jigs/assembly/front_assembly.h"
 #include "jigs/jig_assembly_settings.h"
-#include "jigs/jig_drawing_aarm.h"
 #include "jigs/jig_displays.h"
+#include "jigs/jig_drawing_aarm.h"
 #include "jigs/jig_drawing_fixture.h"
 #include "jigs/jig_plot_records.h"
 #include "jigs/jig_plots.h"
@@ -25,6 +25,7 @@
 #include "mainwindow/state/program_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ constexpr int kWidth = 1100, kHeight = 760;
 constexpr int kMenuHeight = 24;
 constexpr int kPanelHeight = 256;
 
-void Fill(QWidget& widget, const QColor& color) {
-  widget.setAutoFillBackground(true);
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, color);
-  widget.setPalette(palette);
-}
+void Fill(QWidget& widget, const QColor& color) { platform::PaintBackground(widget, color, QPalette::Window); }
 
 void Place(QWidget& w, const tBoxPlace& p) {
   w.setGeometry(p.Left, p.Top, p.Width, p.Height);

@@ -5,13 +5,12 @@
 #include <QWidget>
 
 #include "mainwindow/results/spot_edit.h"
+#include "platform/qt/readable_colours.h"
 
 inline void ShowEntryColor(QWidget& box, tEntryColor color) {
-  QPalette palette = box.palette();
   const QColor background = color == tEntryColor::Error    ? QColor(Qt::red)
                             : color == tEntryColor::Normal ? QColor(Qt::white)
                                                            : QColor(Qt::yellow);
-  palette.setColor(QPalette::Base, background);
-  palette.setColor(QPalette::Button, background);
-  box.setPalette(palette);
+  platform::PaintBackground(box, background, QPalette::Base);
+  platform::PaintBackground(box, background, QPalette::Button);
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/tools/tools_state.h"
 #include "platform/messages.h"
 #include "platform/qt/fixed_pitch_font.h"
+#include "platform/qt/readable_colours.h"
 
 namespace {
 
@@ -13,11 +14,7 @@ const QColor kValidColor = Qt::white, kInvalidColor = Qt::red;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-void Colour(QFrame& panel, const QColor& colour) {
-  QPalette palette = panel.palette();
-  palette.setColor(QPalette::Window, colour);
-  panel.setPalette(palette);
-}
+void Colour(QFrame& panel, const QColor& colour) { platform::PaintBackground(panel, colour, QPalette::Window); }
 
 }  // namespace
 
@@ -151,7 +148,8 @@ void TGeoTransformPointsForm::ShowDynamicPoints() {
 
 void TGeoTransformPointsForm::SetPending(bool pending) {
   pending_ = pending;
-  Colour(*NeedPanel, pending ? kInvalidColor : palette().color(QPalette::Window));
+  if (pending) Colour(*NeedPanel, kInvalidColor);
+  else platform::ClearBackground(*NeedPanel, QPalette::Window);
 }
 
 #include "moc_transform_points_form.cpp"
