@@ -11,6 +11,8 @@
 //   platform::ClearTextCanvas clear(canvas);           // a whole drawing's texts, below
 //   DrawTheWholePicture(clear);
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,21 @@ enum class LabelClearing { Beside, Below };
 // pixels, or stand side by side with no clean pixel between their inks (which may reach
 // kTextInkReach past the boxes), and would read as one.
 bool TextsMeet(const CanvasRect& a, const CanvasRect& b);
+
+// Draws a rule of a grid or a scale along a row or a column in the canvas's pen, broken
+// where it would run through one of the texts (boxes as TextWidth and TextHeight give them),
+// with a clean pixel past the reach of each one's ink: a grid line goes on either side of
+// its own label and of the captions over it, never through them. A slanting line is drawn
+// whole. A test watching the rules is told of each piece drawn (RuleObserving).
+void LineClearOfTexts(Canvas& canvas, CanvasPoint from, CanvasPoint to, std::span<const CanvasRect> texts);
+
+// Who watches the rules of the grids and scales: a test that judges the texts over them.
+// With none installed a rule costs one test.
+struct tRuleObserving {
+  std::function<void(Canvas& canvas, CanvasPoint from, CanvasPoint to)> Observer;
+  void Reset() { Observer = nullptr; }
+};
+extern tRuleObserving RuleObserving;
 
 class LabelPlaces {
 public:
