@@ -350,12 +350,23 @@ std::vector<const char*> ScreenLayoutItems() {
 
 class MainWindowPaintedTexts : public PaintedTextsTest {
 protected:
-  std::unique_ptr<TMainForm> Window(const std::string& car) {
+  std::unique_ptr<TMainForm> Window(const std::string& car) { return WindowOn(Sample(car)); }
+  std::unique_ptr<TMainForm> WindowOn(const std::string& path) {
     auto window = StartMainWindow(folder.Path().string());
     window->showNormal();
     window->resize(kWide);
-    EXPECT_TRUE(OpenCar(*window, Sample(car))) << car;
+    EXPECT_TRUE(OpenCar(*window, path)) << path;
     return window;
+  }
+
+  // A copy of the sample whose whole path is `length` characters long, whatever folder the
+  // tests run in: a name as long as a checkout's may be, which fits the label whole.
+  std::string InPathOfLength(const std::string& car, std::size_t length) {
+    const std::size_t fixed = folder.Path().string().size() + 2 + car.size();
+    const std::filesystem::path deep = folder.Path() / std::string(length > fixed ? length - fixed : 1, 'f');
+    std::filesystem::create_directories(deep);
+    std::filesystem::copy_file(Sample(car), deep / car, std::filesystem::copy_options::overwrite_existing);
+    return (deep / car).string();
   }
 
   // Every screen layout item in menu order, each judged at the size the window has;
@@ -397,18 +408,21 @@ TEST_F(MainWindowPaintedTexts, EveryScreenAtEverySizeTheProgramOffers) {
   Report();
 }
 
+// The cars' paths are as long as a checkout's may make them, so that their labels run far
+// across the picture, toward the drawings they keep clear of.
 TEST_F(MainWindowPaintedTexts, TheSolidModelTwoFilesAndAfterASweep) {
+  constexpr std::size_t kPath = 145;
   SolidModels();
   {
-    auto window = Window("PushDemo.gem");
+    auto window = WindowOn(InPathOfLength("PushDemo.gem", kPath));
     EveryScreen(*window, "PushDemo.gem with its solid model", kWide);
     // The walk sees the drawings the texts are to keep off.
     for (const char* glyph : {"steering wheel", "inset frame", "axis triad", "view directions"})
       EXPECT_TRUE(glyphs_.contains(glyph)) << glyph << " among " << testing::PrintToString(glyphs_);
   }
   DisplayOptions.Reset();
-  auto window = Window("CoilDemo.gem");
-  ASSERT_TRUE(OpenCar(*window, Sample("CoilDemoMetric.gem")));
+  auto window = WindowOn(InPathOfLength("CoilDemo.gem", kPath));
+  ASSERT_TRUE(OpenCar(*window, InPathOfLength("CoilDemoMetric.gem", kPath)));
   EveryScreen(*window, "CoilDemo.gem and its metric twin", kWide);
   const QSize drawing = window->PaintBox1->size();
   for (const char* sweep : {"ComputeRideMenu", "ComputeRollMenu", "ComputeSteerMenu"}) {
