@@ -71,6 +71,13 @@ std::vector<platform::CanvasRect> TextsOverLine(const tDrawingUnit& unit, bool l
   return texts;
 }
 
+// A figure of a scale, kept among the views' words: the rules of a scale drawn after it
+// break for it, and its figures give way to it.
+void KeepWord(const tDrawingUnit& unit, const platform::CanvasRect& word) {
+  if (unit.ViewWordCount < static_cast<int>(unit.ViewWords.size()))
+    unit.ViewWords[static_cast<std::size_t>(unit.ViewWordCount++)] = word;
+}
+
 // A figure whose ink stays inside the box from `left` to `right`.
 bool InsideAcross(int x, int width, int left, int right) {
   return x >= left && x + width + platform::kTextInkReach <= right;
@@ -203,14 +210,18 @@ void tDrawingUnit::DrawVerticalScale(tView view, bool FullLines, bool LeftSide, 
     const std::vector<platform::CanvasRect> words = TextsOverLine(*this, false, {});
     if (LeftSide) {
       platform::LineClearOfTexts(canvas, {box.Left, row}, {box.Left + tick, row}, words);
-      if (labelFits && ClearOfViewWords(*this, canvas, box.Left + 2, row + 2, label))
+      if (labelFits && ClearOfViewWords(*this, canvas, box.Left + 2, row + 2, label)) {
         canvas.TextOut(box.Left + 2, row + 2, label);
+        KeepWord(*this, {box.Left + 2, row + 2, box.Left + 2 + canvas.TextWidth(label), row + 2 + TextHeight});
+      }
     }
     if (RightSide) {
       platform::LineClearOfTexts(canvas, {right, row}, {right - tick, row}, words);
       const int left = right - canvas.TextWidth(label) - 2;
-      if (labelFits && left >= box.Left && ClearOfViewWords(*this, canvas, left, row + 2, label))
+      if (labelFits && left >= box.Left && ClearOfViewWords(*this, canvas, left, row + 2, label)) {
         canvas.TextOut(left, row + 2, label);
+        KeepWord(*this, {left, row + 2, left + canvas.TextWidth(label), row + 2 + TextHeight});
+      }
     }
   });
 }

@@ -11,6 +11,7 @@
 #include "core/drawing_unit.h"
 #include "jigs/jig_aarm.h"
 #include "jigs/jig_vector.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 
 using namespace jig_vector;
@@ -159,13 +160,9 @@ private:
   }
 
   void OnGround(tDrawingUnit::tView view, const platform::CanvasRect& box, const std::string& text) {
-    const platform::Brush kept = canvas_.brush;
-    canvas_.brush = {view == tDrawingUnit::tView::Mag && unit_.MagFilled ? unit_.MagFillColor : platform::colors::White,
-                     platform::BrushStyle::Solid};
-    canvas_.FillRect(
-        {box.left - 1 - platform::kTextInkReach, box.top, box.right + 1 + platform::kTextInkReach, box.bottom});
-    canvas_.brush = kept;
-    canvas_.TextOut(box.left, box.top, text);
+    platform::TextOnGround(
+        canvas_, box.left, box.top, text,
+        view == tDrawingUnit::tView::Mag && unit_.MagFilled ? unit_.MagFillColor : platform::colors::White);
   }
 
   void Name(tDrawingUnit::tView view, const t3Dpoint& p, const std::string& name) {

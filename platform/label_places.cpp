@@ -54,6 +54,15 @@ void LineClearOfTexts(Canvas& canvas, CanvasPoint from, CanvasPoint to, std::spa
   draw(start, last);
 }
 
+void TextOnGround(Canvas& canvas, int x, int y, const std::string& text, Color ground) {
+  const Brush kept = canvas.brush;
+  canvas.brush = {ground, BrushStyle::Solid};
+  canvas.FillRect(
+      {x - 1 - kTextInkReach, y, x + canvas.TextWidth(text) + 1 + kTextInkReach, y + canvas.TextHeight(text)});
+  canvas.brush = kept;
+  canvas.TextOut(x, y, text);
+}
+
 void LabelPlaces::TextOut(Canvas& canvas, int x, int y, const std::string& text) {
   for (const Placed& placed : placed_)
     if (placed.asked == CanvasPoint{x, y} && placed.text == text) return;
@@ -80,7 +89,8 @@ void LabelPlaces::TextOut(Canvas& canvas, int x, int y, const std::string& text)
   if (moved && ((canvas.Width() > 0 && box.right > canvas.Width()) || (canvas.Height() > 0 && box.bottom > canvas.Height())))
     return;
   placed_.push_back({{x, y}, text, box});
-  canvas.TextOut(box.left, box.top, text);
+  if (ground_) TextOnGround(canvas, box.left, box.top, text, *ground_);
+  else canvas.TextOut(box.left, box.top, text);
 }
 
 ClearTextCanvas::ClearTextCanvas(Canvas& target) : target_(target) {

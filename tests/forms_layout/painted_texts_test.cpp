@@ -318,9 +318,8 @@ protected:
   // Paints the form's pictures and keeps their faults, each the first time it is seen.
   void Judge(QWidget& form, const std::string& screen) {
     QApplication::sendPostedEvents();
-    for (testing_support::tPaintedPicture& picture : painted_.Paint(form)) {
+    for (const testing_support::tPaintedPicture& picture : painted_.Paint(form)) {
       for (const testing_support::tPaintedBox& glyph : picture.Glyphs) glyphs_.insert(glyph.What);
-      if (!judgeRules_) picture.Lines.clear();
       const auto faults = testing_support::PictureFaults(picture);
       counts_[screen] += faults.size();
       for (const tPaintFault& fault : faults) seen_.try_emplace(testing_support::Describe(fault), screen);
@@ -334,7 +333,6 @@ protected:
   }
 
   tPaintedTexts painted_;
-  bool judgeRules_ = true;  // the texts over the rules of the pictures' grids and scales
   std::map<std::string, std::size_t> counts_;
   std::map<std::string, std::string> seen_;
   std::set<std::string> glyphs_;  // what the glyphs painted were
@@ -484,11 +482,8 @@ TEST_F(MainWindowPaintedTexts, AnAnimationStepByStepAndAfterIt) {
 // Each installed dialog's pictures at its opening size, on a car that serves it; and those
 // of the forms it opens as it opens. The cars are opened from a folder whose name alone is
 // 200 characters long, so that every picture that names a car's file shows a name longer
-// than fits. The texts some analyses lay over their grids once the grids are drawn (their
-// legends and listings) still meet the grids' rules: here the texts are judged among
-// themselves, over glyphs and at the edges.
+// than fits.
 TEST_F(PaintedTextsTest, EveryInstalledDialogsPictures) {
-  judgeRules_ = false;
   std::vector<std::string> dialogs;
   for (const tInstalledDialog& dialog : InstalledDialogs()) dialogs.push_back(dialog.Class);
   const std::string deep = (folder.Path() / std::string(200, 'f')).string();
