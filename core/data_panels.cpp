@@ -11,6 +11,7 @@
 #include "core/color_of_number.h"
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 
 namespace {
@@ -78,7 +79,8 @@ void ForEqualSteps(double min, double max, double delta, Draw draw) {
 // The panels' texts clear of each other and inside the picture: a value or caption that
 // would stand over one written before goes beside it, and one that would then run out of
 // the picture is left out. The legend's place is held from the start, so that the values
-// give way to it.
+// give way to it. The grid lines are drawn once a panel's texts stand, each broken where it
+// would run through one of them.
 class tPanelTexts {
 public:
   tPanelTexts(int width, int height) : bounds_{0, 0, width, height} {}
@@ -107,6 +109,22 @@ public:
   void Legend(platform::Canvas& canvas, int x, int y, const std::string& text) {
     if (!text.empty()) canvas.TextOut(x, y, text);
   }
+  // A grid line of the panel, drawn by DrawLines.
+  void Line(platform::CanvasPoint from, platform::CanvasPoint to, platform::PenStyle style) {
+    lines_.push_back({from, to, style});
+  }
+  // The lines kept so far, clear of every text placed or held, in their own pens.
+  void DrawLines(platform::Canvas& canvas) {
+    std::vector<platform::CanvasRect> texts = held_;
+    texts.insert(texts.end(), placed_.begin(), placed_.end());
+    const platform::PenStyle kept = canvas.pen.style;
+    for (const tLine& line : lines_) {
+      canvas.pen.style = line.style;
+      platform::LineClearOfTexts(canvas, line.from, line.to, texts);
+    }
+    canvas.pen.style = kept;
+    lines_.clear();
+  }
 
 private:
   static platform::CanvasRect Box(platform::Canvas& canvas, int x, int y, const std::string& text) {
@@ -115,8 +133,13 @@ private:
   static bool Meets(const platform::CanvasRect& a, const platform::CanvasRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   }
+  struct tLine {
+    platform::CanvasPoint from, to;
+    platform::PenStyle style;
+  };
   platform::CanvasRect bounds_;
   std::vector<platform::CanvasRect> held_, placed_;
+  std::vector<tLine> lines_;
 };
 
 }  // namespace
@@ -200,8 +223,8 @@ void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaptio
       // Ticks of the shared X axis.
       auto drawTick = [&](double value) {
         const int column = GetDataXpixel(value);
-        canvas.MoveTo(column, panel.Top + TextHeight);
-        canvas.LineTo(column, panel.Top + panel.Height - TextHeight);
+        labels.Line({column, panel.Top + TextHeight}, {column, panel.Top + panel.Height - TextHeight},
+                    canvas.pen.style);
         const std::string label = TickLabel(value, x.Delta);
         labels.TextOut(canvas, column - canvas.TextWidth(label) / 2, panel.Top + panel.Height - 2 * TextHeight, label);
       };
@@ -218,12 +241,10 @@ void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaptio
         const int row = RowOf(panel, value);
         if (!(row + 2 >= panel.Top && panel.Top + panel.Height >= row + TextHeight + 4)) return;
         const bool zero = std::fabs(value) < 0.001;
-        canvas.pen.style = zero && (captionZero || numberPanels > 1) ? platform::PenStyle::Solid
-                                                                     : platform::PenStyle::Dot;
-        canvas.MoveTo(0, row);
-        canvas.LineTo(width, row);
-        labels.TextOut(canvas, 2, row + 2, zero && captionZero ? zeroCaption1 : GridLabel(value, y.Delta, numberPanels == 1));
-        canvas.pen.style = platform::PenStyle::Dot;
+        labels.Line({0, row}, {width, row},
+                    zero && (captionZero || numberPanels > 1) ? platform::PenStyle::Solid : platform::PenStyle::Dot);
+        labels.TextOut(canvas, 2, row + 2,
+                       zero && captionZero ? zeroCaption1 : GridLabel(value, y.Delta, numberPanels == 1));
       };
       if (numberPanels == 1) {
         const int first = GridIndex(y.MinScale / y.Delta);
@@ -241,6 +262,7 @@ void tDrawingUnit::SetDataScales(int numberPanels, const std::string& zeroCaptio
       } else {
         ForEqualSteps(y.MinScale, y.MaxScale, y.Delta, [&](double value) { drawGridLine(value, false); });
       }
+      labels.DrawLines(canvas);
       canvas.pen.style = platform::PenStyle::Solid;
     }
   }

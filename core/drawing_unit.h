@@ -145,10 +145,11 @@ struct tDrawingUnit {
   bool InitFlag = false;
   bool ReverseH = false, PlanFlip = false, MagFlip = false;
   int TextHeight = 0;
-  // The views' names and corner words the four-view layout wrote ("Front", "Rear", ...):
-  // the grids leave out a figure that would stand over one of them.
-  std::array<platform::CanvasRect, 8> ViewWords{};
-  int ViewWordCount = 0;
+  // The views' names and corner words the four-view layout wrote ("Front", "Rear", ...),
+  // and the figures of the vertical scales drawn since: the grids leave out a figure that
+  // would stand over one of them, and their rules break for them.
+  mutable std::array<platform::CanvasRect, 40> ViewWords{};
+  mutable int ViewWordCount = 0;
   // Working values of the three-dimensional tire drawing.
   double WheelCentre[3] = {}, HubCentre[3] = {}, HubExtension[3] = {};
   double TireAngles[5] = {};  // inclinations A1, A2, A3 and headings B1, B2, degrees

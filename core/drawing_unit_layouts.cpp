@@ -113,7 +113,7 @@ void tDrawingUnit::DefineFourViews(const tViewLayout& layout, platform::Canvas& 
   if (captionRow < MagBox.Top + 4 + TextHeight)
     captionRoom = (MagBox.Width - canvas.TextWidth("Plan View")) / 2 - 3 - canvas.TextWidth(" ");
   const std::string caption = FittedCaption(canvas, layout.Caption, captionRoom);
-  if (!caption.empty()) canvas.TextOut(MagBox.Left + 3, captionRow, caption);
+  if (!caption.empty()) ViewWord(*this, canvas, MagBox.Left + 3, captionRow, caption);
   SetViewColor(0, canvas);
   TextCentredOver(*this, canvas, PlanBox, PlanBox.Top + 4, "Plan View");
   ViewWord(*this, canvas, PlanBox.Left + 4, PlanBox.Top + 4, "Front");
@@ -184,7 +184,7 @@ void tDrawingUnit::SetSingleView(tView view, const tViewLayout& layout, const ch
   canvas.pen.color = platform::colors::White;
   const int captionRow = layout.n == 0 ? area.top + 2 : area.top + (layout.n - 1) * (TextHeight + 2) + 2;
   const std::string caption = FittedCaption(canvas, layout.Caption, area.Width() - 6);
-  if (!caption.empty()) canvas.TextOut(area.left + 3, captionRow, caption);
+  if (!caption.empty()) ViewWord(*this, canvas, area.left + 3, captionRow, caption);
   SetViewColor(0, canvas);
 
   if (layout.n == 1 && layout.CentreLine) {

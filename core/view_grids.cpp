@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/drawing_unit.h"
 #include "core/formatting.h"
+#include "platform/label_places.h"
 
 using tView = tDrawingUnit::tView;
 
@@ -60,6 +63,21 @@ bool ClearOfViewWords(const tDrawingUnit& unit, platform::Canvas& canvas, int x,
   return ViewWordMet(unit, canvas, x, y, label) == nullptr;
 }
 
+// What a grid line breaks for: the view's words and, where it is written, its own label.
+std::vector<platform::CanvasRect> TextsOverLine(const tDrawingUnit& unit, bool labelled,
+                                                const platform::CanvasRect& label) {
+  std::vector<platform::CanvasRect> texts(unit.ViewWords.begin(), unit.ViewWords.begin() + unit.ViewWordCount);
+  if (labelled) texts.push_back(label);
+  return texts;
+}
+
+// A figure of a scale, kept among the views' words: the rules of a scale drawn after it
+// break for it, and its figures give way to it.
+void KeepWord(const tDrawingUnit& unit, const platform::CanvasRect& word) {
+  if (unit.ViewWordCount < static_cast<int>(unit.ViewWords.size()))
+    unit.ViewWords[static_cast<std::size_t>(unit.ViewWordCount++)] = word;
+}
+
 // A figure whose ink stays inside the box from `left` to `right`.
 bool InsideAcross(int x, int width, int left, int right) {
   return x >= left && x + width + platform::kTextInkReach <= right;
@@ -74,18 +92,26 @@ void tDrawingUnit::DrawGrids(bool WithMag, platform::Canvas& canvas) const {
     const tViewBox& box = Box(view);
     const bool mag = view == tView::Mag;
     double minScale = 0, maxScale = 0, delta = 1;
+    // Each label stands on its line; the lines are drawn once every label of the view has
+    // its place, each broken where it would run through one of them or a view's word.
+    struct tLabel {
+      int x, y;
+      std::string text;
+    };
+    std::vector<tLabel> labels;
+    std::vector<std::pair<platform::CanvasPoint, platform::CanvasPoint>> lines;
+    const auto label = [&](int x, int y, const std::string& text) {
+      if (ClearOfViewWords(*this, canvas, x, y, text)) labels.push_back({x, y, text});
+    };
 
     const double spanV = box.ScaleV > 0 ? box.Height / box.ScaleV : 1.0;
     GetDataScale(false, minScale, 0.0, spanV, maxScale, delta);
     ForGridValues(box.OriginV - spanV, box.OriginV + spanV, delta, box.OriginV, [&](double value) {
       const int row = MapPoint(view, AxisPoint(*this, view, true, value)).Pixel.y;
       if (row < box.Top + TextHeight || row > box.Top + box.Height - TextHeight) return;
-      canvas.MoveTo(box.Left, row);
-      canvas.LineTo(box.Left + box.Width, row);
-      const std::string label = std::to_string(RoundPixel(value)).substr(0, 10);
-      if (mag && MagFilled) canvas.brush.color = MagFillColor;
-      const int x = mag ? box.Left + box.Width - canvas.TextWidth(label) - 2 : box.Left + 2;
-      if (ClearOfViewWords(*this, canvas, x, row - TextHeight / 2, label)) canvas.TextOut(x, row - TextHeight / 2, label);
+      lines.push_back({{box.Left, row}, {box.Left + box.Width, row}});
+      const std::string text = std::to_string(RoundPixel(value)).substr(0, 10);
+      label(mag ? box.Left + box.Width - canvas.TextWidth(text) - 2 : box.Left + 2, row - TextHeight / 2, text);
     });
 
     const double spanH = box.ScaleH > 0 ? box.Width / box.ScaleH : 1.0;
@@ -93,13 +119,17 @@ void tDrawingUnit::DrawGrids(bool WithMag, platform::Canvas& canvas) const {
     ForGridValues(box.OriginH - spanH, box.OriginH + spanH, delta, box.OriginH, [&](double value) {
       const int column = MapPoint(view, AxisPoint(*this, view, false, value)).Pixel.x;
       if (column < box.Left + TextHeight || column > box.Left + box.Width - TextHeight) return;
-      canvas.MoveTo(column, box.Top);
-      canvas.LineTo(column, box.Top + box.Height);
-      if (mag && MagFilled) canvas.brush.color = MagFillColor;
-      const std::string label = std::to_string(RoundPixel(value)).substr(0, 10);
-      const int x = column - canvas.TextWidth(label) / 2, y = box.Top + box.Height - TextHeight - 2;
-      if (ClearOfViewWords(*this, canvas, x, y, label)) canvas.TextOut(x, y, label);
+      lines.push_back({{column, box.Top}, {column, box.Top + box.Height}});
+      const std::string text = std::to_string(RoundPixel(value)).substr(0, 10);
+      label(column - canvas.TextWidth(text) / 2, box.Top + box.Height - TextHeight - 2, text);
     });
+
+    std::vector<platform::CanvasRect> texts = TextsOverLine(*this, false, {});
+    for (const tLabel& each : labels)
+      texts.push_back({each.x, each.y, each.x + canvas.TextWidth(each.text), each.y + TextHeight});
+    for (const auto& [from, to] : lines) platform::LineClearOfTexts(canvas, from, to, texts);
+    if (mag && MagFilled) canvas.brush.color = MagFillColor;
+    for (const tLabel& each : labels) canvas.TextOut(each.x, each.y, each.text);
     if (mag) canvas.brush.color = platform::colors::White;
   }
   canvas.pen.style = platform::PenStyle::Solid;
@@ -145,15 +175,18 @@ void tDrawingUnit::DrawHorizontalScale(tView view, bool FullLines, platform::Can
     const int column = MapPoint(view, AxisPoint(*this, view, false, value)).Pixel.x;
     if (column < box.Left || column > box.Left + box.Width) return;
     canvas.pen.style = platform::PenStyle::Dot;
-    canvas.MoveTo(column, bottom);
-    canvas.LineTo(column, FullLines ? box.Top : bottom - 3 * TextHeight);
-    if (std::llround(value / delta) % every != 0) return;
     const std::string label = RealToTrimmedText10(value);
     const int width = canvas.TextWidth(label);
     const int left = column - width / 2;
     const int top = bottom - TextHeight - 5;
-    if (InsideAcross(left, width, box.Left, box.Left + box.Width) && ClearOfViewWords(*this, canvas, left, top, label))
-      canvas.TextOut(left, top, label);
+    const bool labelled = std::llround(value / delta) % every == 0 &&
+                          InsideAcross(left, width, box.Left, box.Left + box.Width) &&
+                          ClearOfViewWords(*this, canvas, left, top, label);
+    // A labelled tick breaks for its label.
+    const platform::CanvasRect labelBox{left, top, left + width, top + TextHeight};
+    platform::LineClearOfTexts(canvas, {column, bottom}, {column, FullLines ? box.Top : bottom - 3 * TextHeight},
+                               TextsOverLine(*this, labelled, labelBox));
+    if (labelled) canvas.TextOut(left, top, label);
   });
 }
 
@@ -174,18 +207,21 @@ void tDrawingUnit::DrawVerticalScale(tView view, bool FullLines, bool LeftSide, 
     const bool labelFits = row + 2 >= box.Top + band && row + 2 + TextHeight <= box.Top + box.Height - band;
     const std::string label = RealToTrimmedText10(value);
     canvas.pen.style = platform::PenStyle::Dot;
+    const std::vector<platform::CanvasRect> words = TextsOverLine(*this, false, {});
     if (LeftSide) {
-      canvas.MoveTo(box.Left, row);
-      canvas.LineTo(box.Left + tick, row);
-      if (labelFits && ClearOfViewWords(*this, canvas, box.Left + 2, row + 2, label))
+      platform::LineClearOfTexts(canvas, {box.Left, row}, {box.Left + tick, row}, words);
+      if (labelFits && ClearOfViewWords(*this, canvas, box.Left + 2, row + 2, label)) {
         canvas.TextOut(box.Left + 2, row + 2, label);
+        KeepWord(*this, {box.Left + 2, row + 2, box.Left + 2 + canvas.TextWidth(label), row + 2 + TextHeight});
+      }
     }
     if (RightSide) {
-      canvas.MoveTo(right, row);
-      canvas.LineTo(right - tick, row);
+      platform::LineClearOfTexts(canvas, {right, row}, {right - tick, row}, words);
       const int left = right - canvas.TextWidth(label) - 2;
-      if (labelFits && left >= box.Left && ClearOfViewWords(*this, canvas, left, row + 2, label))
+      if (labelFits && left >= box.Left && ClearOfViewWords(*this, canvas, left, row + 2, label)) {
         canvas.TextOut(left, row + 2, label);
+        KeepWord(*this, {left, row + 2, left + canvas.TextWidth(label), row + 2 + TextHeight});
+      }
     }
   });
 }

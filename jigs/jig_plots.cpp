@@ -11,6 +11,7 @@
 #include "core/drawing_unit.h"
 #include "jigs/jig_aarm.h"
 #include "jigs/jig_vector.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 
 using namespace jig_vector;
@@ -125,7 +126,8 @@ constexpr tMoveOfPoint kMoves[] = {
 // The names of the plot's points, each inside its view between the view's title and its
 // bottom row of grid figures, and clear of the names and the legend written before it:
 // beside the text it would meet, or under it where the view has no room beside, or left
-// out where it has neither.
+// out where it has neither. Each is written on its view's own ground, which the grid's
+// lines under it give way to.
 class tPointNames {
 public:
   tPointNames(const tDrawingUnit& unit, platform::Canvas& canvas) : unit_(unit), canvas_(canvas) {}
@@ -142,9 +144,9 @@ public:
     unit_.DrawMagPointLabel(p, kCircle, "", canvas_);
     if (!name.empty()) Name(tDrawingUnit::tView::Mag, p, name);
   }
-  // A text the names keep clear of.
+  // A text of the magnified box the names keep clear of.
   void Text(int x, int y, const std::string& text) {
-    canvas_.TextOut(x, y, text);
+    OnGround(tDrawingUnit::tView::Mag, BoxOf(x, y, text), text);
     taken_.push_back(BoxOf(x, y, text));
   }
 
@@ -155,6 +157,12 @@ private:
   // Texts side by side with no clean pixel between them read as one.
   static bool Meet(const platform::CanvasRect& a, const platform::CanvasRect& b) {
     return a.left <= b.right + 1 && b.left <= a.right + 1 && a.top < b.bottom && b.top < a.bottom;
+  }
+
+  void OnGround(tDrawingUnit::tView view, const platform::CanvasRect& box, const std::string& text) {
+    platform::TextOnGround(
+        canvas_, box.left, box.top, text,
+        view == tDrawingUnit::tView::Mag && unit_.MagFilled ? unit_.MagFillColor : platform::colors::White);
   }
 
   void Name(tDrawingUnit::tView view, const t3Dpoint& p, const std::string& name) {
@@ -172,7 +180,8 @@ private:
     for (std::size_t tries = 0; tries <= 2 * taken_.size(); ++tries) {
       const auto met = std::find_if(taken_.begin(), taken_.end(), [&](const auto& t) { return Meet(at, t); });
       if (met == taken_.end()) {
-        Text(at.left, at.top, name);
+        OnGround(view, at, name);
+        taken_.push_back(at);
         return;
       }
       if (met->right + gap + w <= room.right)

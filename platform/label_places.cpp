@@ -2,11 +2,65 @@
 
 #include <algorithm>
 
+#include "platform/program_state.h"
+
 namespace platform {
+
+tRuleObserving RuleObserving;
+[[maybe_unused]] const bool kRuleObservingRegistered = RegisterProgramState([] { RuleObserving.Reset(); });
 
 bool TextsMeet(const CanvasRect& a, const CanvasRect& b) {
   const int apart = 1 + kTextInkReach;
   return a.left < b.right + apart && b.left < a.right + apart && a.top < b.bottom && b.top < a.bottom;
+}
+
+void LineClearOfTexts(Canvas& canvas, CanvasPoint from, CanvasPoint to, std::span<const CanvasRect> texts) {
+  const bool row = from.y == to.y, column = from.x == to.x;
+  const auto whole = [&] {
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
+    if (RuleObserving.Observer) RuleObserving.Observer(canvas, from, to);
+  };
+  if (!row && !column) return whole();
+  // The pixels along the line, first to last, and the stretches of them each text takes.
+  const int across = row ? from.y : from.x;
+  const int first = row ? std::min(from.x, to.x) : std::min(from.y, to.y);
+  const int last = row ? std::max(from.x, to.x) : std::max(from.y, to.y);
+  std::vector<std::pair<int, int>> gaps;
+  for (const CanvasRect& text : texts) {
+    const bool met = row ? text.top <= across && across < text.bottom
+                         : text.left - kTextInkReach <= across && across < text.right + kTextInkReach;
+    if (!met) continue;
+    if (row) gaps.emplace_back(text.left - kTextInkReach - 1, text.right + kTextInkReach);
+    else gaps.emplace_back(text.top - 1, text.bottom);
+  }
+  if (gaps.empty()) return whole();
+  std::sort(gaps.begin(), gaps.end());
+  const auto draw = [&](int a, int b) {
+    if (a > b) return;
+    const CanvasPoint first = row ? CanvasPoint{a, across} : CanvasPoint{across, a};
+    const CanvasPoint last = row ? CanvasPoint{b, across} : CanvasPoint{across, b};
+    canvas.MoveTo(first.x, first.y);
+    canvas.LineTo(last.x, last.y);
+    if (RuleObserving.Observer) RuleObserving.Observer(canvas, first, last);
+  };
+  int start = first;
+  for (const auto& [gapFirst, gapLast] : gaps) {
+    if (gapLast < start) continue;
+    draw(start, std::min(gapFirst - 1, last));
+    start = std::max(start, gapLast + 1);
+    if (start > last) return;
+  }
+  draw(start, last);
+}
+
+void TextOnGround(Canvas& canvas, int x, int y, const std::string& text, Color ground) {
+  const Brush kept = canvas.brush;
+  canvas.brush = {ground, BrushStyle::Solid};
+  canvas.FillRect(
+      {x - 1 - kTextInkReach, y, x + canvas.TextWidth(text) + 1 + kTextInkReach, y + canvas.TextHeight(text)});
+  canvas.brush = kept;
+  canvas.TextOut(x, y, text);
 }
 
 void LabelPlaces::TextOut(Canvas& canvas, int x, int y, const std::string& text) {
@@ -35,7 +89,8 @@ void LabelPlaces::TextOut(Canvas& canvas, int x, int y, const std::string& text)
   if (moved && ((canvas.Width() > 0 && box.right > canvas.Width()) || (canvas.Height() > 0 && box.bottom > canvas.Height())))
     return;
   placed_.push_back({{x, y}, text, box});
-  canvas.TextOut(box.left, box.top, text);
+  if (ground_) TextOnGround(canvas, box.left, box.top, text, *ground_);
+  else canvas.TextOut(box.left, box.top, text);
 }
 
 ClearTextCanvas::ClearTextCanvas(Canvas& target) : target_(target) {

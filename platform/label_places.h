@@ -11,6 +11,9 @@
 //   platform::ClearTextCanvas clear(canvas);           // a whole drawing's texts, below
 //   DrawTheWholePicture(clear);
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,9 +28,30 @@ enum class LabelClearing { Beside, Below };
 // kTextInkReach past the boxes), and would read as one.
 bool TextsMeet(const CanvasRect& a, const CanvasRect& b);
 
+// Draws a rule of a grid or a scale along a row or a column in the canvas's pen, broken
+// where it would run through one of the texts (boxes as TextWidth and TextHeight give them),
+// with a clean pixel past the reach of each one's ink: a grid line goes on either side of
+// its own label and of the captions over it, never through them. A slanting line is drawn
+// whole. A test watching the rules is told of each piece drawn (RuleObserving).
+void LineClearOfTexts(Canvas& canvas, CanvasPoint from, CanvasPoint to, std::span<const CanvasRect> texts);
+
+// Writes the text on a patch of `ground` as far as its ink reaches: a text laid over a
+// picture's grid once the grid is drawn hides the rules under it rather than lying on them.
+void TextOnGround(Canvas& canvas, int x, int y, const std::string& text, Color ground);
+
+// Who watches the rules of the grids and scales: a test that judges the texts over them.
+// With none installed a rule costs one test.
+struct tRuleObserving {
+  std::function<void(Canvas& canvas, CanvasPoint from, CanvasPoint to)> Observer;
+  void Reset() { Observer = nullptr; }
+};
+extern tRuleObserving RuleObserving;
+
 class LabelPlaces {
 public:
-  explicit LabelPlaces(LabelClearing clearing = LabelClearing::Beside) : clearing_(clearing) {}
+  // With a ground each text is written on a patch of it (TextOnGround).
+  explicit LabelPlaces(LabelClearing clearing = LabelClearing::Beside, std::optional<Color> ground = std::nullopt)
+      : clearing_(clearing), ground_(ground) {}
   // Writes the text with its top left corner at (x, y), or clear of the texts it would cover;
   // the same text asked at the same place again stands there already and is not written. A
   // text that would be moved past the canvas's edge is left out.
@@ -40,6 +64,7 @@ private:
     CanvasRect box;
   };
   LabelClearing clearing_;
+  std::optional<Color> ground_;
   std::vector<Placed> placed_;
 };
 

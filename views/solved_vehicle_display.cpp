@@ -206,8 +206,9 @@ std::vector<platform::CanvasRect> DrawValues(const TSuspensionGeometryRecord& g,
 // The file's name on a yellow label at the top right: of box 1, of box 2 for a later
 // file of the two-file layout, or stacked by file number below the first file's label over
 // a picture of another file; its right end stops short of a smaller box laid over the
-// picture there (the 3-D views' insets). The label shows the name with its folders where
-// that fits between its box's left edge and that right end, else the file's own name, else
+// picture there (the 3-D views' insets). A glyph marked in its rows (the steering wheel)
+// leaves it the wider room beside it. The label shows the name with its folders where that
+// fits between its box's left edge and that right end, else the file's own name, else
 // nothing. Gives back the label's rectangle (an empty one where nothing is drawn).
 platform::CanvasRect DrawNameLabel(const TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, bool nameOnly,
                                    int width, std::int32_t colour, platform::Canvas& canvas) {
@@ -232,7 +233,13 @@ platform::CanvasRect DrawNameLabel(const TSuspensionGeometryRecord& g, const tSo
     if (n == own || !other.InUse || other.LeftX <= ViewPlots.Box(own)->LeftX) continue;
     if (other.TopY < bottom && y - 2 < other.BottomY && other.LeftX < right) right = other.LeftX;
   }
-  const int left = std::max(ViewPlots.Box(own)->LeftX, 0);
+  int left = std::max(ViewPlots.Box(own)->LeftX, 0);
+  // The label's box runs 8 pixels left of its text; its ink keeps a clean pixel from a glyph.
+  for (const platform::CanvasRect& glyph : canvas.MarkedGlyphs()) {
+    if (!(glyph.top < bottom && y - 2 < glyph.bottom && glyph.left < right && left < glyph.right)) continue;
+    if (right - glyph.right >= glyph.left - left) left = glyph.right + 1;
+    else right = glyph.left - 1;
+  }
   const auto fits = [&](const std::string& text) { return canvas.TextWidth(text) + 16 <= right - left; };
   const std::string ownName = FileNamePart(g.Suspension_File_Name);
   std::string label = nameOnly ? WithExtension(ownName, "") : g.Suspension_File_Name;
@@ -304,7 +311,6 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
     // The solid model of this position, turned into the view the sketch paints it in.
     GenerateSurfaceSets(g);
   }
-  names.KeepClear(DrawNameLabel(g, d, labels.ShowFileNames, width, colour, canvas));
   canvas.pen.color = canvas.font.color = ColorOfNumber(colour);
   canvas.brush.color = ColorOfNumber(options.Back);
   if (model && model->pVehicle) DrawTraces(g, *model->pVehicle, colour, canvas);
@@ -315,6 +321,11 @@ void Show3dGeometry(TSuspensionGeometryRecord& g, const tSolidModelDrawing& d, c
     tSketchInput input{g, solved, RollCentreMarkOf(g)};
     SketchVehicle(input, plot, canvas);
   }
+  // The file's label once the drawings it keeps clear of (the sketch's steering wheel) are
+  // marked, over the lines it would otherwise lie under.
+  names.KeepClear(DrawNameLabel(g, d, labels.ShowFileNames, width, colour, canvas));
+  canvas.pen.color = canvas.font.color = ColorOfNumber(colour);
+  canvas.brush.color = ColorOfNumber(options.Back);
   // The texts over the drawing, each clear of the ones before it and of the drawings no
   // text may cover (the steering wheel, the axis triad): the values, the point names and
   // the point letters. The two-file layout gives the first file a box of its own and the

@@ -116,8 +116,8 @@ void DrawTwistBendPlan(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& c
   SetPen(c, kBlack);
   c.brush = {kSilver, platform::BrushStyle::Solid};
   u.SetPlanScales(PlanLayout(a, "Plan", a.Multiple, width, height), c);
+  u.DrawPlanScaleY(false, true, false, c);  // before the ticks along the foot, which break for its figures
   u.DrawPlanScaleX(false, c);
-  u.DrawPlanScaleY(false, true, false, c);
   for (std::size_t s = 0; s < 2; ++s) {
     u.DrawPlanTire({a.Static[s].C, a.ToeStatic[s], a.Diameter[s], a.Rim[s], false, true}, c);
     u.DrawPlanTire({a.Dynamic[s].C, DrawnAngle(a.ToeDynamic[s]), a.Diameter[s], a.Rim[s], false, false}, c);
@@ -137,8 +137,8 @@ void DrawTwistBendFocus(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& 
   SetPen(c, kBlack);
   c.brush = {kWhite, platform::BrushStyle::Solid};
   u.SetPlanScales(PlanLayout(a, "Plan x " + Rounded(a.Focus), a.Focus * a.Multiple, width, height), c);
+  u.DrawPlanScaleY(false, true, false, c);  // before the ticks along the foot, which break for its figures
   u.DrawPlanScaleX(false, c);
-  u.DrawPlanScaleY(false, true, false, c);
   for (const tBendSide& s : a.Static) u.DrawPointLabel(s.J, kMark, "", c);
   SetPen(c, kBlack, 3);
   u.DrawPointLabel(a.Dynamic[0].J, kMark, "", c);
@@ -153,8 +153,9 @@ void DrawTwistBendSide(const tTwistBend& a, tDrawingUnit& u, platform::Canvas& c
   layout.SpanWidth = a.Diameter[0];
   layout.SpanHeight = a.BoxMax.Z - a.BoxMin.Z;
   u.SetSideScales(layout, c);
-  u.DrawSideScaleX(false, c);
+  // The heights' figures first: the ticks along the foot break for them.
   u.DrawSideScaleZ(false, true, false, c);
+  u.DrawSideScaleX(false, c);
   const platform::Color colors[2] = {kBlue, kLime};
   for (std::size_t s = 0; s < 2; ++s) {
     const tBendSide& d = a.Dynamic[s];
@@ -205,8 +206,9 @@ void DrawTwistBendMagnified(const tTwistBend& a, tDrawingUnit& u, platform::Canv
 
   // The figures down the left, then the view's end words near its foot: a word that would
   // stand over a figure (a short box, a face with tall lines) goes below it, or is left out.
+  // Each stands on the view's ground, which the ticks give way to.
   const int h = c.TextHeight("X");
-  platform::LabelPlaces texts(platform::LabelClearing::Below);
+  platform::LabelPlaces texts(platform::LabelClearing::Below, kWhite);
   SetPen(c, kBlue);
   texts.TextOut(c, 2, 20, "Right hub " + ResultText10(right.H.X));
   texts.TextOut(c, 2, h + 22, "Caster deg" + ResultText10(a.Rotation[0]));

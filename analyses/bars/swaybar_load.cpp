@@ -10,6 +10,7 @@
 #include "geometry/jig_records.h"
 #include "jigs/jig_part.h"
 #include "jigs/jig_part_dynamic.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 #include "suspension/solved_values.h"
 #include "suspension/member_force_run.h"
@@ -262,13 +263,16 @@ void DrawSwaybarThreeViews(const tSwaybarLoad& load, int side, double multiple, 
   layout.X0 = 0.5 * (lo.X + hi.X), layout.Y0 = 0.5 * (lo.Y + hi.Y), layout.Z0 = 0.5 * (lo.Z + hi.Z);
   layout.Area = {0, 0, W, H};
   u.DefineFourViews(layout, c);
-  u.DrawRearScaleY(false, c);
+  // The figures down the views' left edges first: the ticks along their feet break for them.
   u.DrawRearScaleZ(false, true, false, c);
-  u.DrawSideScaleX(false, c);
   u.DrawSideScaleZ(false, true, false, c);
   u.DrawPlanScaleY(false, true, false, c);
+  u.DrawRearScaleY(false, c);
+  u.DrawSideScaleX(false, c);
   const int h = c.TextHeight("X") + 2;
-  c.TextOut(2, h, load.VehicleFrame ? "Vehicle Frame of Reference" : "Track Frame of reference");
+  // On the picture's ground, which the scales' rules give way to.
+  platform::TextOnGround(c, 2, h, load.VehicleFrame ? "Vehicle Frame of Reference" : "Track Frame of reference",
+                         platform::colors::White);
 
   SetBarPen(c, kRed, 5);
   u.DrawLine3D(l.StaticBar, r.StaticBar, c);
@@ -321,8 +325,8 @@ void DrawBarSection(const tBarRates& rates, double multiple, tDrawingUnit& u, pl
   layout.SpanWidth = layout.SpanHeight = 3.5;
   layout.Area = {0, 0, W, H};
   u.SetSideScales(layout, c);
+  u.DrawSideScaleZ(false, true, false, c);  // before the ticks along the foot, which break for its figures
   u.DrawSideScaleX(false, c);
-  u.DrawSideScaleZ(false, true, false, c);
   SetBarPen(c, platform::colors::Black, 3);
   for (const double radius : {rates.Inner / 2.0, rates.Outer / 2.0}) {
     t3Dpoint last{0, 0, radius, 0};

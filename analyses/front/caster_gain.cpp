@@ -12,6 +12,7 @@
 #include "jigs/jig_part.h"
 #include "jigs/jig_part_rotations.h"
 #include "platform/canvas.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 #include "views/graph_axes.h"
 
@@ -26,10 +27,11 @@ t3Dpoint DesignPoint(const TSuspensionGeometryRecord& g, int n, bool left) {
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // A row of the solved values at the plot's top right, below the legend's row: the axis
-// values stand at the left edge.
+// values stand at the left edge, and the grid gives way to the row.
 void ValueRow(platform::Canvas& canvas, int row, const std::string& text) {
   const int pitch = canvas.TextHeight("Ag") + 4;
-  canvas.TextOut(std::max(2, canvas.Width() - canvas.TextWidth(text) - 4), 2 + row * pitch, text);
+  platform::TextOnGround(canvas, std::max(2, canvas.Width() - canvas.TextWidth(text) - 4), 2 + row * pitch, text,
+                         platform::colors::White);
 }
 
 }  // namespace

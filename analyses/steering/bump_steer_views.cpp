@@ -12,6 +12,7 @@
 #include "core/geometry_math.h"
 #include "core/line_clipping.h"
 #include "core/scale_steps.h"
+#include "platform/label_places.h"
 #include "views/graph_axes.h"
 #include "views/hand_wheel.h"
 #include "views/rotated_view.h"
@@ -86,9 +87,10 @@ struct tLegendBox {
 
 std::string MinMax(const tRange& r) { return RealToText10(r.Min) + RealToText10(r.Max); }
 
-// The kingpin's range over the first panel, right of its values' column.
+// The kingpin's range over the first panel, right of its values' column, on the panel's
+// ground: the grid gives way to it.
 void KingpinRangeText(const tBumpSteer& b, Canvas& canvas) {
-  canvas.TextOut(2 + canvas.TextWidth("-0.000 "), 20, "Kingpin" + MinMax(b.KingpinRange));
+  platform::TextOnGround(canvas, 2 + canvas.TextWidth("-0.000 "), 20, "Kingpin" + MinMax(b.KingpinRange), kWhite);
 }
 
 void DrawRideAngles(const tBumpSteer& b, Canvas& canvas) {
@@ -317,8 +319,9 @@ void DrawBumpToe(const tBumpSteer& b, tBumpSteerViewSettings& s, Canvas& canvas)
   const auto angle = [&](int i) { return b.RideAngle[tBumpSteer::Ride(i)]; };
   const auto toe = [&](int c, int i) { return b.ToeCurve[static_cast<std::size_t>(c)][tBumpSteer::Ride(i)]; };
   // The legend goes where none of its curves runs, nearest the top left, clear of the
-  // values' column at the left and the ticks' values at the bottom; where every place is
-  // crossed it goes, on a cleared box, in the place crossed least, over the curves.
+  // values' column at the left and the ticks' values at the bottom, or where every place is
+  // crossed in the place crossed least, over the curves; always on a cleared box, which
+  // the grid gives way to.
   int legendWidth = 0;
   for (int k = 0; k < lines; ++k) legendWidth = std::max(legendWidth, canvas.TextWidth(legend[k].first));
   const int legendHeight = lines * (th + 4), space = canvas.TextWidth(" ");
@@ -340,10 +343,8 @@ void DrawBumpToe(const tBumpSteer& b, tBumpSteerViewSettings& s, Canvas& canvas)
       if (fewest < 0 || crossings < fewest) fewest = crossings, place = {x, y};
     }
   const auto writeLegend = [&] {
-    if (fewest > 0) {
-      canvas.brush = {kWhite};
-      canvas.FillRect({place.x - 2, place.y - 2, place.x + legendWidth + 2, place.y + legendHeight});
-    }
+    canvas.brush = {kWhite};
+    canvas.FillRect({place.x - 2, place.y - 2, place.x + legendWidth + 2, place.y + legendHeight});
     for (int k = 0; k < lines; ++k) {
       canvas.font.color = legend[k].second;
       canvas.TextOut(place.x, place.y + k * (th + 4), legend[k].first);

@@ -15,6 +15,7 @@
 #include "jigs/jig_upright.h"
 #include "jigs/jig_vector.h"
 #include "platform/canvas.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 
 namespace {
@@ -309,13 +310,14 @@ void DrawEditedPoints(const tUprightEditor& editor, double multiplePercent, plat
   int left = 0, top = 0, width = 0, height = 0;
   unit.GetMagBox(left, top, width, height);
   const int h = canvas.TextHeight("X");
+  unit.DrawGrids(unit.MagOn, canvas);
+  // The legend on the magnified box's ground, which its grid gives way to.
   canvas.brush = {kSilver, platform::BrushStyle::Solid};
   canvas.font.color = kBlack;
-  canvas.TextOut(left + 2, top + 2 * h + 2, "Original is black");
+  platform::TextOnGround(canvas, left + 2, top + 2 * h + 2, "Original is black", kSilver);
   canvas.font.color = kRed;
-  canvas.TextOut(left + 2, top + 4 * h + 4, "Revised is RED");
+  platform::TextOnGround(canvas, left + 2, top + 4 * h + 4, "Revised is RED", kSilver);
   canvas.font.color = kBlack;
-  unit.DrawGrids(unit.MagOn, canvas);
 
   const auto car = [&](platform::Color color, int widthPx, bool start) {
     canvas.pen = {color, widthPx};

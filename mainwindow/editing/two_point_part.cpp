@@ -13,6 +13,7 @@
 #include "geometry/geo_point.h"
 #include "geometry/geometry_record.h"
 #include "platform/canvas.h"
+#include "platform/label_places.h"
 #include "platform/messages.h"
 
 namespace {
@@ -196,9 +197,10 @@ void DrawTwoPointPart(const tTwoPointPart& part, double multiplePercent, platfor
   unit.DrawGrids(unit.MagOn, canvas);
 
   const int h = canvas.TextHeight("X");
+  // The texts over the views, on the views' own ground: the grid gives way to them.
   const auto write = [&](platform::Color color, int x, int y, const std::string& text) {
     canvas.font.color = color;
-    canvas.TextOut(x, y, text);
+    platform::TextOnGround(canvas, x, y, text, platform::colors::White);
   };
   const tViewBox& plan = unit.PlanBox;
   const tViewBox& rear = unit.RearBox;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPolygon>
 #include <QTransform>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -122,6 +123,7 @@ void PainterCanvas::ApplyFont() {
 
 void PainterCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
   ApplyPen();
+  if (ObservesLines()) ObserveLine(from, to, pen);
   // A line along an axis goes straight into the image: the cursor's inverted lines cross
   // the whole plot at every step of the mouse.
   if (pen.width <= 1 && pen.style == PenStyle::Solid && PaintsStraightIntoImage()) {
@@ -136,6 +138,8 @@ void PainterCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
 
 void PainterCanvas::Lines(std::span<const CanvasLine> lines) {
   ApplyPen();
+  if (ObservesLines())
+    for (const CanvasLine& line : lines) ObserveLine(line.from, line.to, pen);
   // Lines along the axes go straight into the image; the others through the painter.
   const bool plain = PaintsStraightIntoImage() && pen.width <= 1 && pen.style == PenStyle::Solid &&
                      pen.mode == PenMode::Copy;
@@ -154,6 +158,8 @@ void PainterCanvas::Lines(std::span<const CanvasLine> lines) {
 
 void PainterCanvas::Polyline(std::span<const CanvasPoint> points) {
   ApplyPen();
+  if (ObservesLines())
+    for (std::size_t i = 1; i < points.size(); ++i) ObserveLine(points[i - 1], points[i], pen);
   const PenModeScope mode(painter_, pen.mode);
   painter_.drawPolyline(ToQPolygon(points));
 }
@@ -199,6 +205,7 @@ void PainterCanvas::Rectangle(const CanvasRect& rect) {
   ApplyPen();
   ApplyBrush();
   if (PaintObserving.Observer && brush.style == BrushStyle::Solid) ObserveFill(rect);
+  if (ObservesLines()) ObserveOutline(rect, pen);
   // The outline lies inside the rectangle, as on the canvases the views were made for.
   painter_.drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
 }
@@ -212,6 +219,7 @@ void PainterCanvas::FillRect(const CanvasRect& rect) {
 }
 
 void PainterCanvas::FrameRect(const CanvasRect& rect) {
+  if (PaintObserving.Observer) ObserveOutline(rect, {brush.color, 1, PenStyle::Solid, PenMode::Copy});
   painter_.setPen(QPen(ToQColor(brush.color), 1));
   painter_.setBrush(Qt::NoBrush);
   // A frame is four lines along the axes: straight into the image, as the painter would
@@ -265,7 +273,45 @@ void PainterCanvas::ObserveText(int x, int y, const QString& text) {
   const int baseline = y + ascent_;
   const CanvasRect box{x + ink.left(), baseline + ink.top(), x + ink.left() + ink.width(),
                        baseline + ink.top() + ink.height()};
-  PaintObserving.Observer->Text(painter_.device(), {0, 0, width_, height_}, box, text.toStdString());
+  std::vector<CanvasRect> words;
+  for (qsizetype start = 0; start < text.size();) {
+    if (text[start].isSpace()) {
+      ++start;
+      continue;
+    }
+    qsizetype end = start;
+    while (end < text.size() && !text[end].isSpace()) ++end;
+    const QRect word = metrics_->tightBoundingRect(text.mid(start, end - start));
+    const int left = x + metrics_->horizontalAdvance(text.left(start)) + word.left();
+    if (!word.isEmpty())
+      words.push_back({left, baseline + word.top(), left + word.width(), baseline + word.top() + word.height()});
+    start = end;
+  }
+  PaintObserving.Observer->Text(painter_.device(), {0, 0, width_, height_}, box, text.toStdString(), words);
+}
+
+bool PainterCanvas::ObservesLines() const {
+  // An inverted line is a cursor or a rubber band, drawn again to go away as the mouse moves.
+  return PaintObserving.Observer && pen.style != PenStyle::Clear && pen.mode == PenMode::Copy;
+}
+
+void PainterCanvas::ObserveLine(CanvasPoint from, CanvasPoint to, const Pen& drawn) {
+  Pen observed = drawn;
+  observed.width = std::max(drawn.width, 1);
+  PaintObserving.Observer->Line(painter_.device(), from, to, observed, false);
+}
+
+void PainterCanvas::ObserveRule(CanvasPoint from, CanvasPoint to) {
+  if (PaintObserving.Observer) PaintObserving.Observer->Line(painter_.device(), from, to, pen, true);
+}
+
+void PainterCanvas::ObserveOutline(const CanvasRect& rect, const Pen& drawn) {
+  if (rect.Width() < 1 || rect.Height() < 1) return;
+  const int right = rect.right - 1, bottom = rect.bottom - 1;
+  for (const CanvasLine& side :
+       {CanvasLine{{rect.left, rect.top}, {right, rect.top}}, CanvasLine{{rect.left, bottom}, {right, bottom}},
+        CanvasLine{{rect.left, rect.top}, {rect.left, bottom}}, CanvasLine{{right, rect.top}, {right, bottom}}})
+    ObserveLine(side.from, side.to, drawn);
 }
 
 void PainterCanvas::ObserveFill(const CanvasRect& rect) { PaintObserving.Observer->Fill(painter_.device(), rect); }

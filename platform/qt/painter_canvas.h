@@ -41,6 +41,8 @@ public:
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   std::string FixedPitchFamily() override;
+  // A rule of a grid or a scale just drawn (platform::LineClearOfTexts), for the observer.
+  void ObserveRule(CanvasPoint from, CanvasPoint to);
 
 protected:
   void DrawLine(CanvasPoint from, CanvasPoint to) override;
@@ -55,6 +57,10 @@ private:
   void ApplyFont();
   void ObserveText(int x, int y, const QString& text);
   void ObserveFill(const CanvasRect& rect);
+  // The lines a watching test is told of: those the pen paints as they stand.
+  bool ObservesLines() const;
+  void ObserveLine(CanvasPoint from, CanvasPoint to, const Pen& drawn);
+  void ObserveOutline(const CanvasRect& rect, const Pen& drawn);
 
   QPainter& painter_;
   int width_, height_;

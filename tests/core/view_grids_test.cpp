@@ -80,11 +80,13 @@ protected:
 TEST_F(GridTest, DrawGridsLabelsWholeValuesAwayFromTheEdges) {
   unit.DrawGrids(false, canvas);
   // Rows: step 20 over a height of 100 units; only -20, 0 and 20 keep a text height from
-  // the edges. Columns: step 50 over 200 units.
+  // the edges. Columns: step 50 over 200 units. Each line breaks where a label stands on it
+  // (a clean pixel each side): a row's from past its label at the left edge, a column's
+  // around its label at the bottom.
   EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"-20", "0", "20", "-50", "0", "50"}));
-  EXPECT_EQ(canvas.CallsOf("LineTo").front(), "LineTo 0,30-200,30 pen=0,0,0/1/Dot");
+  EXPECT_EQ(canvas.CallsOf("LineTo").front(), "LineTo 22,30-200,30 pen=0,0,0/1/Dot");
   EXPECT_EQ(canvas.CallsOf("TextOut").front(), "TextOut 2,24 '-20' font=0,0,0");
-  EXPECT_EQ(canvas.CallsOf("LineTo")[3], "LineTo 50,0-50,100 pen=0,0,0/1/Dot");
+  EXPECT_EQ(canvas.CallsOf("LineTo")[3], "LineTo 50,0-50,83 pen=0,0,0/1/Dot");
   EXPECT_EQ(canvas.CallsOf("TextOut")[5], "TextOut 144,85 '50' font=0,0,0");
   EXPECT_EQ(canvas.pen.style, platform::PenStyle::Solid);
 }
@@ -107,10 +109,12 @@ TEST_F(GridTest, DrawGridsWritesTheMagnifiedLabelsOnItsFill) {
 TEST_F(GridTest, ScaleRulesLabelOnlyWhatFitsInTheBox) {
   unit.DrawPlanScaleX(false, canvas);
   // Step 50 over the visible -100..100; ticks three text heights long from the bottom;
-  // the labels of -100 and 100 would stick out of the box.
+  // the labels of -100 and 100 would stick out of the box. A labelled tick breaks for its
+  // label: the two ticks without one are whole, the three with one in two pieces.
   EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"-50.000", "0.000", "50.000"}));
-  EXPECT_EQ(canvas.CallsOf("LineTo").size(), 5u);
-  EXPECT_EQ(canvas.CallsOf("LineTo")[1], "LineTo 50,100-50,61 pen=0,0,0/1/Dot");
+  EXPECT_EQ(canvas.CallsOf("LineTo").size(), 8u);
+  EXPECT_EQ(canvas.CallsOf("LineTo")[0], "LineTo 0,100-0,61 pen=0,0,0/1/Dot");
+  EXPECT_EQ(canvas.CallsOf("LineTo")[1], "LineTo 50,61-50,80 pen=0,0,0/1/Dot");
   EXPECT_EQ(canvas.pen.style, platform::PenStyle::Solid);
 
   canvas.calls.clear();
@@ -131,7 +135,7 @@ TEST_F(GridTest, ScaleRulesLabelOnlyWhatFitsInTheBox) {
   unit.DrawPlanScaleX(false, narrow);
   // Ticks 50 apart over -200..200, 25 pixels apart: labels up to 48 pixels wide and a space
   // go on every third tick, zero among them.
-  EXPECT_EQ(narrow.CallsOf("LineTo").size(), 9u);
+  EXPECT_EQ(narrow.CallsOf("LineTo").size(), 12u);
   EXPECT_EQ(narrow.Texts(), (std::vector<std::string>{"-150.000", "0.000", "150.000"}));
 
   canvas.calls.clear();

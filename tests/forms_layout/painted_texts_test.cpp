@@ -1,8 +1,9 @@
 // Every text the program's pictures paint stands whole inside its picture, over no other
-// text and no glyph (the axis triad, the steering wheel, an inset's frame, a legend's box),
-// as a person sees it at the installed font: the main window's screens on the sample cars
-// at the sizes the program offers, and every installed dialog's pictures at its opening
-// size. The check itself first, on a picture of known faults.
+// text, no glyph (the axis triad, the steering wheel, an inset's frame, a legend's box) and
+// no rule of its grids and scales, as a person sees it at the installed font: the main
+// window's screens on the sample cars at the sizes the program offers, and every installed
+// dialog's pictures at its opening size. The check itself first, on pictures of known
+// faults.
 
 #include <QApplication>
 #include <QDialog>
@@ -24,6 +25,7 @@
 #include "mainwindow/state/main_window_state.h"
 #include "mainwindow/utility/form_sizes.h"
 #include "geometry/display_options.h"
+#include "platform/label_places.h"
 #include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/installed_dialogs.h"
 #include "tests/support/painted_texts.h"
@@ -113,6 +115,68 @@ TEST(PaintedTextsCheck, FindsTextsOverEachOtherOverGlyphsAndOutsideThePicture) {
          c.TextOut(10, 10, "Caster");
        },
        {}},
+      {"a grid line through a value",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "250.000");
+         c.pen.style = platform::PenStyle::Dot;
+         c.MoveTo(0, 10 + c.TextHeight("250.000") / 2);
+         c.LineTo(c.Width(), 10 + c.TextHeight("250.000") / 2);
+       },
+       {"text over line"}},
+      {"a value under its grid line",
+       [](platform::Canvas& c) {
+         c.MoveTo(0, 10);
+         c.LineTo(c.Width(), 10);
+         c.TextOut(10, 12, "250.000");
+       },
+       {}},
+      {"a line under a caption's own fill",
+       [](platform::Canvas& c) {
+         c.MoveTo(0, 10 + c.TextHeight("Front") / 2);
+         c.LineTo(c.Width(), 10 + c.TextHeight("Front") / 2);
+         c.brush = {platform::colors::White, platform::BrushStyle::Solid};
+         c.FillRect({5, 5, 80, 40});
+         c.TextOut(10, 10, "Front");
+       },
+       {}},
+      {"a line left whole past a fill",
+       [](platform::Canvas& c) {
+         c.MoveTo(0, 10 + c.TextHeight("Front") / 2);
+         c.LineTo(c.Width(), 10 + c.TextHeight("Front") / 2);
+         c.brush = {platform::colors::White, platform::BrushStyle::Solid};
+         c.FillRect({120, 5, 180, 40});
+         c.TextOut(10, 10, "Front");
+       },
+       {"text over line"}},
+      {"a line through the blanks between two words",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "Kingpin      8.727");
+         c.MoveTo(10 + c.TextWidth("Kingpin   "), 0);
+         c.LineTo(10 + c.TextWidth("Kingpin   "), c.Height());
+       },
+       {}},
+      {"a line through the second word",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "Kingpin      8.727");
+         c.MoveTo(10 + c.TextWidth("Kingpin      8.7"), 0);
+         c.LineTo(10 + c.TextWidth("Kingpin      8.7"), c.Height());
+       },
+       {"text over line"}},
+      {"a cursor of inverted pixels",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "Rear");
+         c.pen.mode = platform::PenMode::Not;
+         c.MoveTo(15, 0);
+         c.LineTo(15, c.Height());
+       },
+       {}},
+      {"a frame through a text",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "Travel");
+         c.brush = {platform::colors::Black, platform::BrushStyle::Solid};
+         c.FrameRect({14, 0, 100, 100});
+       },
+       {"text over line"}},
       {"past the right edge", [](platform::Canvas& c) { c.TextOut(c.Width() - 5, 10, "Kingpin"); }, {"text cut"}},
       {"past the bottom", [](platform::Canvas& c) { c.TextOut(10, c.Height() - 3, "Roll Cen"); }, {"text cut"}},
       {"blanks only", [](platform::Canvas& c) { c.TextOut(c.Width() - 2, 10, "   "); }, {}},
@@ -120,8 +184,81 @@ TEST(PaintedTextsCheck, FindsTextsOverEachOtherOverGlyphsAndOutsideThePicture) {
   for (const tCase& each : cases) {
     tDrawnBox drawn(each.Draw);
     tPaintedTexts painted;
-    const auto faults = painted.PaintFaults(drawn.form);
+    const auto faults = painted.PaintFaults(drawn.form, testing_support::tLinesJudged::All);
     EXPECT_EQ(FaultKinds(faults), each.Faults) << each.Name << "\n" << testing_support::Describe(faults);
+  }
+}
+
+// A line crosses a text when its pixels enter the text's box past the outermost pixels:
+// a caption set along its axis, or a leader that ends at its label, touches no more.
+TEST(PaintedTextsCheck, ALineCrossesATextOnlyPastItsOutermostPixels) {
+  const platform::CanvasRect text{10, 10, 50, 20};
+  const auto row = [](int y, int width = 1) {
+    return testing_support::tPaintedLine{0.5, y + 0.5, 99.5, y + 0.5, width};
+  };
+  const auto leader = [](int endX) { return testing_support::tPaintedLine{0.5, 15.5, endX + 0.5, 15.5, 1}; };
+  const struct {
+    const char* Name;
+    testing_support::tPaintedLine Line;
+    bool Crosses;
+  } cases[] = {
+      {"along the top row of the ink", row(10), false},
+      {"one row in", row(11), true},
+      {"along the bottom row of the ink", row(19), false},
+      {"one row in from the bottom", row(18), true},
+      {"a row below", row(20), false},
+      {"three pixels wide, reaching the top row", row(9, 3), false},
+      {"three pixels wide, reaching one row in", row(10, 3), true},
+      {"a leader ending at the first column", leader(10), false},
+      {"a leader ending one column in", leader(11), true},
+      {"a diagonal over the corner", {0.5, 0.5, 20.5, 20.5, 1}, true},
+      {"a diagonal past the corner", {0.5, 10.5, 10.5, 0.5, 1}, false},
+  };
+  for (const auto& each : cases)
+    EXPECT_EQ(testing_support::LineCrossesText(each.Line, text), each.Crosses) << each.Name;
+}
+
+// The walks judge the rules a picture marks (its grids' and scales' lines): a rule through
+// a text is a fault, and a grid broken for the texts over it is clear; another line of the
+// drawing through a text counts where every line is asked for.
+TEST(PaintedTextsCheck, TheRulesOfGridsAreJudgedAndEveryLineWhereAsked) {
+  using V = std::vector<std::string>;
+  const auto middle = [](platform::Canvas& c) { return 10 + c.TextHeight("Front") / 2; };
+  const struct {
+    const char* Name;
+    std::function<void(platform::Canvas&)> Draw;
+    V Rules, All;
+  } cases[] = {
+      {"a link through a name",
+       [](platform::Canvas& c) {
+         c.TextOut(10, 10, "Front");
+         c.MoveTo(12, 0);
+         c.LineTo(40, 60);
+       },
+       {},
+       {"text over line"}},
+      {"a rule through a name",
+       [&](platform::Canvas& c) {
+         c.TextOut(10, 10, "Front");
+         platform::LineClearOfTexts(c, {0, middle(c)}, {c.Width(), middle(c)}, {});
+       },
+       {"text over line"},
+       {"text over line"}},
+      {"a rule broken for the name",
+       [&](platform::Canvas& c) {
+         const platform::CanvasRect name{10, 10, 10 + c.TextWidth("Front"), 10 + c.TextHeight("Front")};
+         platform::LineClearOfTexts(c, {0, middle(c)}, {c.Width(), middle(c)}, std::span(&name, 1));
+         platform::LineClearOfTexts(c, {20, 0}, {20, c.Height()}, std::span(&name, 1));
+         c.TextOut(10, 10, "Front");
+       },
+       {},
+       {}},
+  };
+  for (const auto& each : cases) {
+    tDrawnBox drawn(each.Draw);
+    tPaintedTexts painted;
+    EXPECT_EQ(FaultKinds(painted.PaintFaults(drawn.form)), each.Rules) << each.Name;
+    EXPECT_EQ(FaultKinds(painted.PaintFaults(drawn.form, testing_support::tLinesJudged::All)), each.All) << each.Name;
   }
 }
 
@@ -211,12 +348,23 @@ std::vector<const char*> ScreenLayoutItems() {
 
 class MainWindowPaintedTexts : public PaintedTextsTest {
 protected:
-  std::unique_ptr<TMainForm> Window(const std::string& car) {
+  std::unique_ptr<TMainForm> Window(const std::string& car) { return WindowOn(Sample(car)); }
+  std::unique_ptr<TMainForm> WindowOn(const std::string& path) {
     auto window = StartMainWindow(folder.Path().string());
     window->showNormal();
     window->resize(kWide);
-    EXPECT_TRUE(OpenCar(*window, Sample(car))) << car;
+    EXPECT_TRUE(OpenCar(*window, path)) << path;
     return window;
+  }
+
+  // A copy of the sample whose whole path is `length` characters long, whatever folder the
+  // tests run in: a name as long as a checkout's may be, which fits the label whole.
+  std::string InPathOfLength(const std::string& car, std::size_t length) {
+    const std::size_t fixed = folder.Path().string().size() + 2 + car.size();
+    const std::filesystem::path deep = folder.Path() / std::string(length > fixed ? length - fixed : 1, 'f');
+    std::filesystem::create_directories(deep);
+    std::filesystem::copy_file(Sample(car), deep / car, std::filesystem::copy_options::overwrite_existing);
+    return (deep / car).string();
   }
 
   // Every screen layout item in menu order, each judged at the size the window has;
@@ -258,18 +406,21 @@ TEST_F(MainWindowPaintedTexts, EveryScreenAtEverySizeTheProgramOffers) {
   Report();
 }
 
+// The cars' paths are as long as a checkout's may make them, so that their labels run far
+// across the picture, toward the drawings they keep clear of.
 TEST_F(MainWindowPaintedTexts, TheSolidModelTwoFilesAndAfterASweep) {
+  constexpr std::size_t kPath = 145;
   SolidModels();
   {
-    auto window = Window("PushDemo.gem");
+    auto window = WindowOn(InPathOfLength("PushDemo.gem", kPath));
     EveryScreen(*window, "PushDemo.gem with its solid model", kWide);
     // The walk sees the drawings the texts are to keep off.
     for (const char* glyph : {"steering wheel", "inset frame", "axis triad", "view directions"})
       EXPECT_TRUE(glyphs_.contains(glyph)) << glyph << " among " << testing::PrintToString(glyphs_);
   }
   DisplayOptions.Reset();
-  auto window = Window("CoilDemo.gem");
-  ASSERT_TRUE(OpenCar(*window, Sample("CoilDemoMetric.gem")));
+  auto window = WindowOn(InPathOfLength("CoilDemo.gem", kPath));
+  ASSERT_TRUE(OpenCar(*window, InPathOfLength("CoilDemoMetric.gem", kPath)));
   EveryScreen(*window, "CoilDemo.gem and its metric twin", kWide);
   const QSize drawing = window->PaintBox1->size();
   for (const char* sweep : {"ComputeRideMenu", "ComputeRollMenu", "ComputeSteerMenu"}) {

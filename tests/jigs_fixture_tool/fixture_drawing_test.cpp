@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <regex>
 
+#include "core/file_path.h"
 #include "fixture_tool_cars.h"
 #include "platform/recording_canvas.h"
 
@@ -134,7 +135,9 @@ TEST_F(FixtureDrawingTest, TheListingShowsTheSolvedValuesAndNoneWhileEntering) {
     platform::RecordingCanvas canvas(kWidth, kHeight);
     tool.DrawFixture(canvas);
     SCOPED_TRACE(newPlot);
-    EXPECT_TRUE(HasText(canvas, "Right Side:  " + tool.Geometry.Suspension_File_Name));
+    // The file is named with its folders where they fit, else by its own name.
+    const std::string& name = tool.Geometry.Suspension_File_Name;
+    EXPECT_TRUE(HasText(canvas, "Right Side:  " + name) || HasText(canvas, "Right Side:  " + FileNamePart(name)));
     EXPECT_TRUE(HasText(canvas, "HTrack" + N(tool.CurrentSet.H.Y) + " Hub"));
     EXPECT_TRUE(HasText(canvas, "HTrack" + N(std::fabs(tool.ComputedContact.Y)) + " gnd"));
     EXPECT_TRUE(HasText(canvas, "Camber" + N(tool.Parameters.Camber)));

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "core/forms/paint_box.h"
+#include "platform/qt/painter_canvas.h"
 
 namespace testing_support {
 namespace {
@@ -41,13 +43,48 @@ bool Inside(const CanvasRect& inner, const CanvasRect& outer) {
 }
 
 // Two texts: more than a pixel shared up and down, and no clean pixel between them side by side.
-bool TextsMeet(const CanvasRect& a, const CanvasRect& b) {
+bool InksMeet(const CanvasRect& a, const CanvasRect& b) {
   return Shared(a.top, a.bottom, b.top, b.bottom) > 1 && Shared(a.left, a.right, b.left, b.right) >= 0;
 }
 
 bool TextOverGlyph(const CanvasRect& text, const CanvasRect& glyph) {
   return Shared(text.top, text.bottom, glyph.top, glyph.bottom) > 1 &&
          Shared(text.left, text.right, glyph.left, glyph.right) > 1;
+}
+
+// The stretch [enter, leave] of the segment's parameter (0 at its start, 1 at its end) that
+// lies in the rectangle [left, right] x [top, bottom]; false where none does.
+bool SegmentInside(const tPaintedLine& line, double left, double top, double right, double bottom, double& enter,
+                   double& leave) {
+  const double dx = line.ToX - line.FromX, dy = line.ToY - line.FromY;
+  enter = 0.0;
+  leave = 1.0;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {line.FromX - left, right - line.FromX, line.FromY - top, bottom - line.FromY};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0.0) enter = std::max(enter, t);
+    else leave = std::min(leave, t);
+  }
+  return enter <= leave;
+}
+
+tPaintedLine Stretch(const tPaintedLine& line, double from, double to) {
+  const double dx = line.ToX - line.FromX, dy = line.ToY - line.FromY;
+  tPaintedLine stretch = line;
+  stretch.FromX = line.FromX + from * dx, stretch.FromY = line.FromY + from * dy;
+  stretch.ToX = line.FromX + to * dx, stretch.ToY = line.FromY + to * dy;
+  return stretch;
+}
+
+CanvasRect LineBox(const tPaintedLine& line) {
+  const auto pixel = [](double middle) { return static_cast<int>(std::floor(middle)); };
+  return {pixel(std::min(line.FromX, line.ToX)), pixel(std::min(line.FromY, line.ToY)),
+          pixel(std::max(line.FromX, line.ToX)) + 1, pixel(std::max(line.FromY, line.ToY)) + 1};
 }
 
 // Takes away the boxes (and their devices alongside) for which `gone` holds.
@@ -92,29 +129,59 @@ std::string Describe(const std::vector<tPaintFault>& faults) {
   return text;
 }
 
-std::vector<tPaintFault> PictureFaults(const tPaintedPicture& picture) {
+bool LineCrossesText(const tPaintedLine& line, const CanvasRect& text) {
+  // The line's pixels reach half its width from its middle line; the text's box less its
+  // outermost pixels is what they may not enter. A hair less each way keeps a line that
+  // only touches those pixels out.
+  const double reach = line.Width / 2.0 - 1e-6, inner = 1.0;
+  double enter = 0, leave = 0;
+  return text.Width() > 2 && text.Height() > 2 &&
+         SegmentInside(line, text.left + inner - reach, text.top + inner - reach, text.right - inner + reach,
+                       text.bottom - inner + reach, enter, leave);
+}
+
+std::vector<tPaintFault> PictureFaults(const tPaintedPicture& picture, tLinesJudged judged) {
   std::vector<tPaintFault> faults;
   const auto& texts = picture.Texts;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (!Inside(texts[i].Box, picture.Shown))
-      faults.push_back({picture.Name, "text cut", texts[i], {"", picture.Shown}});
+      faults.push_back({picture.Name, "text cut", texts[i], {"", picture.Shown, {}}});
     for (std::size_t j = i + 1; j < texts.size(); ++j)
-      if (TextsMeet(texts[i].Box, texts[j].Box)) faults.push_back({picture.Name, "texts overlap", texts[i], texts[j]});
+      if (InksMeet(texts[i].Box, texts[j].Box)) faults.push_back({picture.Name, "texts overlap", texts[i], texts[j]});
     for (const tPaintedBox& glyph : picture.Glyphs)
       if (TextOverGlyph(texts[i].Box, glyph.Box)) faults.push_back({picture.Name, "text over glyph", texts[i], glyph});
+    // One line through a text shows the fault; a curve of many segments through it is one.
+    // A line through the blanks between its words crosses no ink.
+    const auto crosses = [&](const tPaintedLine& line) {
+      if (judged == tLinesJudged::Rules && !line.Rule) return false;
+      if (texts[i].Words.empty()) return LineCrossesText(line, texts[i].Box);
+      return std::ranges::any_of(texts[i].Words, [&](const CanvasRect& word) { return LineCrossesText(line, word); });
+    };
+    const auto crossing = std::ranges::find_if(picture.Lines, crosses);
+    if (crossing != picture.Lines.end())
+      faults.push_back({picture.Name, "text over line", texts[i], {"a line", LineBox(*crossing), {}}});
   }
   return faults;
 }
 
-tPaintedTexts::tPaintedTexts() : observing_(*this) {}
+tPaintedTexts::tPaintedTexts() : observing_(*this), keptRules_(platform::RuleObserving.Observer) {
+  // A rule drawn on a painter's canvas; one drawn through a canvas that draws on another
+  // goes unseen.
+  platform::RuleObserving.Observer = [](platform::Canvas& canvas, platform::CanvasPoint from,
+                                        platform::CanvasPoint to) {
+    if (auto* painter = dynamic_cast<platform::PainterCanvas*>(&canvas)) painter->ObserveRule(from, to);
+  };
+}
+
+tPaintedTexts::~tPaintedTexts() { platform::RuleObserving.Observer = keptRules_; }
 
 void tPaintedTexts::Add(tRecord& record, bool glyph, const QPaintDevice* from, const std::string& what,
-                        const CanvasRect& box) {
+                        const CanvasRect& box, std::span<const CanvasRect> words) {
   std::vector<tPaintedBox>& boxes = glyph ? record.Picture.Glyphs : record.Picture.Texts;
   std::vector<const QPaintDevice*>& froms = glyph ? record.GlyphFrom : record.TextFrom;
   for (std::size_t i = 0; i < boxes.size(); ++i)
     if (froms[i] == from && boxes[i].What == what && boxes[i].Box == box) return;
-  boxes.push_back({what, box});
+  boxes.push_back({what, box, {words.begin(), words.end()}});
   froms.push_back(from);
 }
 
@@ -138,12 +205,19 @@ tPaintedTexts::tRecord& tPaintedTexts::RecordOf(const QPaintDevice* device, cons
 }
 
 void tPaintedTexts::Text(const QPaintDevice* device, const CanvasRect& picture, const CanvasRect& box,
-                         const std::string& text) {
-  Add(RecordOf(device, picture), false, device, text, box);
+                         const std::string& text, std::span<const CanvasRect> words) {
+  Add(RecordOf(device, picture), false, device, text, box, words);
 }
 
 void tPaintedTexts::Glyph(const QPaintDevice* device, const CanvasRect& box, const std::string& what) {
   Add(RecordOf(device, {}), true, device, what, box);
+}
+
+void tPaintedTexts::Line(const QPaintDevice* device, platform::CanvasPoint from, platform::CanvasPoint to,
+                         const platform::Pen& pen, bool rule) {
+  tRecord& record = RecordOf(device, {});
+  record.Picture.Lines.push_back({from.x + 0.5, from.y + 0.5, to.x + 0.5, to.y + 0.5, std::max(pen.width, 1), rule});
+  record.LineFrom.push_back(device);
 }
 
 void tPaintedTexts::Fill(const QPaintDevice* device, const CanvasRect& rect) {
@@ -152,6 +226,30 @@ void tPaintedTexts::Fill(const QPaintDevice* device, const CanvasRect& rect) {
   const auto covered = [&](const tPaintedBox& painted, const QPaintDevice*) { return Inside(painted.Box, rect); };
   EraseBoxes(record->Picture.Texts, record->TextFrom, covered);
   EraseBoxes(record->Picture.Glyphs, record->GlyphFrom, covered);
+  // What is left of each line: the stretches before and after the part whose pixels the
+  // fill paints over.
+  std::vector<tPaintedLine> kept;
+  std::vector<const QPaintDevice*> keptFrom;
+  kept.reserve(record->Picture.Lines.size());
+  keptFrom.reserve(kept.capacity());
+  for (std::size_t i = 0; i < record->Picture.Lines.size(); ++i) {
+    const tPaintedLine& line = record->Picture.Lines[i];
+    const double reach = line.Width / 2.0;
+    double enter = 0, leave = 0;
+    if (!SegmentInside(line, rect.left + reach, rect.top + reach, rect.right - reach, rect.bottom - reach, enter,
+                       leave)) {
+      kept.push_back(line);
+      keptFrom.push_back(record->LineFrom[i]);
+      continue;
+    }
+    for (const auto& [from, to] : {std::pair(0.0, enter), std::pair(leave, 1.0)})
+      if (to - from > 1e-9) {
+        kept.push_back(Stretch(line, from, to));
+        keptFrom.push_back(record->LineFrom[i]);
+      }
+  }
+  record->Picture.Lines = std::move(kept);
+  record->LineFrom = std::move(keptFrom);
 }
 
 void tPaintedTexts::Begin(const QPaintDevice* device) {
@@ -160,6 +258,14 @@ void tPaintedTexts::Begin(const QPaintDevice* device) {
   const auto earlier = [&](const tPaintedBox&, const QPaintDevice* from) { return from == device; };
   EraseBoxes(record->Picture.Texts, record->TextFrom, earlier);
   EraseBoxes(record->Picture.Glyphs, record->GlyphFrom, earlier);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < record->Picture.Lines.size(); ++i) {
+    if (record->LineFrom[i] == device) continue;
+    record->Picture.Lines[kept] = record->Picture.Lines[i];
+    record->LineFrom[kept++] = record->LineFrom[i];
+  }
+  record->Picture.Lines.resize(kept);
+  record->LineFrom.resize(kept);
 }
 
 std::vector<tPaintedPicture> tPaintedTexts::Paint(QWidget& form) {
@@ -171,7 +277,7 @@ std::vector<tPaintedPicture> tPaintedTexts::Paint(QWidget& form) {
   others_.clear();
   for (TPaintBox* box : boxes) {
     if (!box->isVisibleTo(&form) || box->size().isEmpty()) continue;
-    boxes_.push_back({{PathOf(*box, form), ShownPart(*box), {}, {}}, {}, {}});
+    boxes_.push_back({{PathOf(*box, form), ShownPart(*box), {}, {}, {}}, {}, {}, {}});
     current_ = &boxes_.back();
     box->PaintPicture();
     // A control stacked over the box hides what the box paints there: a glyph.
@@ -203,10 +309,10 @@ std::vector<tPaintedPicture> tPaintedTexts::Paint(QWidget& form) {
   return pictures;
 }
 
-std::vector<tPaintFault> tPaintedTexts::PaintFaults(QWidget& form) {
+std::vector<tPaintFault> tPaintedTexts::PaintFaults(QWidget& form, tLinesJudged judged) {
   std::vector<tPaintFault> faults;
   for (const tPaintedPicture& picture : Paint(form)) {
-    auto found = PictureFaults(picture);
+    auto found = PictureFaults(picture, judged);
     faults.insert(faults.end(), found.begin(), found.end());
   }
   return faults;

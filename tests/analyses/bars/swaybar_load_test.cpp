@@ -141,7 +141,7 @@ TEST(SwaybarLoad, TheVehicleFrameTurnsRigidlyAboutTheRotationPointAndIsNothingAt
   ASSERT_EQ(a.calls.size(), b.calls.size());
   int differ = 0;
   for (std::size_t k = 0; k < a.calls.size(); ++k) differ += a.calls[k] != b.calls[k];
-  EXPECT_EQ(differ, 1) << "only the caption";
+  EXPECT_EQ(differ, 2) << "only the caption and the ground it is written on";
   const auto texts = b.Texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Vehicle Frame of Reference"), 1);
 

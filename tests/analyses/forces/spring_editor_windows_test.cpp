@@ -33,6 +33,7 @@
 #include "tests/support/form_driver.h"
 #include "tests/support/typing.h"
 #include "tests/analyses/text_boxes.h"
+#include "tests/support/painted_texts.h"
 #include "platform/qt/painter_canvas.h"
 #include <QPainter>
 
@@ -203,7 +204,8 @@ TEST_F(SpringEditorWindows, ARefusedSimpleRateNamesItsSideAndKeepsTheRateBeforeI
 
 // The spring plot of each panel gets the room below its memo at the editor's opening size
 // and every larger one: its captions take at most half of it, stand inside it, over no
-// other text, and no curve runs through them; with "Show Spring RATE" on, the rate panel
+// other text, and no curve runs through them; its captions and figures, as the installed
+// font draws them, stand over no other text and off its grid lines; with "Show Spring RATE" on, the rate panel
 // goes below the force panel where the editor is tall enough to give both that room, and
 // the forces stand alone where it is not.
 TEST_F(SpringEditorWindows, TheSpringPlotHoldsItsCaptionsClearOfItsCurve) {
@@ -267,6 +269,12 @@ TEST_F(SpringEditorWindows, TheSpringPlotHoldsItsCaptionsClearOfItsCurve) {
           }
           ++judged;
         }
+        testing_support::tPaintedTexts painted;
+        for (const testing_support::tPaintedPicture& picture : painted.Paint(dialog))
+          if (picture.Name.find("PaintBox") != std::string::npos) {
+            EXPECT_EQ(testing_support::Describe(testing_support::PictureFaults(picture)), "")
+                << size.width() << "x" << size.height() << (rate ? " with rates" : "");
+          }
       }
     }
     Click(dialog, "CancelButton");

@@ -55,16 +55,20 @@ TEST_F(VicinityTest, EachPointShowsItsMeanSpreadAndExtremesWithTheirFiles) {
   const std::vector<std::string> listing = ProcessVicinityFiles(SelectVicinityFiles(folder.Path().string()));
   ASSERT_GE(listing.size(), 11u);
   const auto R = [](double v) { return RealToText10(v); };
+  // Each extreme keeps its file's path to its first kVicinityPathLength characters, and its
+  // line to kVicinityFileLine, however deep the tests' folder lies.
+  const auto extreme = [&](const std::string& head, const char* file) {
+    return (head + "  " + File(file).substr(0, kVicinityPathLength)).substr(0, kVicinityFileLine);
+  };
   EXPECT_THAT(std::vector(listing.begin(), listing.begin() + 11),
               ElementsAre("Point 1" + R(3.0) + " " + R(10.0) + " " + R(5.0) + "   3 points",
                           "StDev 1" + R(2.160247) + " " + R(0.0) + " " + R(1.632993),
                           "Minimum " + R(1.0) + " " + R(10.0) + " " + R(3.0),
-                          "Maximum " + R(6.0) + " " + R(10.0) + " " + R(7.0),
-                          "Minimum X" + R(1.0) + "  " + File("a.gem"),
+                          "Maximum " + R(6.0) + " " + R(10.0) + " " + R(7.0), extreme("Minimum X" + R(1.0), "a.gem"),
                           // Equal values everywhere: the file read first keeps both extremes.
-                          "Minimum Y" + R(10.0) + "  " + File("a.gem"), "Minimum Z" + R(3.0) + "  " + File("c.gem"),
-                          "Maximum X" + R(6.0) + "  " + File("c.gem"), "Maximum Y" + R(10.0) + "  " + File("a.gem"),
-                          "Maximum Z" + R(7.0) + "  " + File("b.GEM"), ""));
+                          extreme("Minimum Y" + R(10.0), "a.gem"), extreme("Minimum Z" + R(3.0), "c.gem"),
+                          extreme("Maximum X" + R(6.0), "c.gem"), extreme("Maximum Y" + R(10.0), "a.gem"),
+                          extreme("Maximum Z" + R(7.0), "b.GEM"), ""));
   // Point 7 and left point 101 (entry 11) from two files each; points 2 and 9 from one
   // file only, and 200 gathered by no entry, are not listed.
   EXPECT_THAT(listing, Contains("Point 7" + R(1.0) + " " + R(2.0) + " " + R(3.0) + "   2 points"));
