@@ -43,8 +43,10 @@ constexpr const char* kOpeningSize = "zaririzOpeningSize";  // the window's size
 constexpr int kLeastGap = 2;
 // A panel or group that grows keeps at most this much of its design's margin.
 constexpr int kLeastMargin = 4;
-// A window grows in at most this many steps as it opens, each smaller than the last.
-constexpr int kGrowingPasses = 6;
+// A window grows in at most this many steps as it opens, each smaller than the last but
+// for the last few pixels of a layout settling (the rounding of its shares).
+constexpr int kGrowingPasses = 24;
+constexpr int kSettlingStep = 3;
 // A control this close to its container's right or bottom edge is kept at that edge; in a
 // window, which lays its column of buttons out from its edge, this close.
 constexpr int kAnchorReach = 12;
@@ -494,7 +496,7 @@ QSize ScreenRoom(const QWidget& window) {
 // the window out anew from its new size, and that layout is fitted in turn. Where the
 // form lays a panel out in a share of the window's width, the new layout may leave its
 // texts short of a part of what the window grew by, and the window grows by that part
-// too; but only while each step is smaller than the one before, and in a few steps: a
+// too; but only while each step is smaller than the one before, and in some steps: a
 // layout that takes back whatever the window gives it (a column laid out from the
 // window's edge beside a picture that takes the rest) never makes it grow without end.
 void GrowWindow(QWidget& root) {
@@ -505,8 +507,8 @@ void GrowWindow(QWidget& root) {
     const QSize before = root.size();
     const QSize need = FitInside(root, before, true);
     QSize step = (need - before).expandedTo({0, 0});
-    if (step.width() >= last.width()) step.setWidth(0);
-    if (step.height() >= last.height()) step.setHeight(0);
+    if (step.width() >= last.width() && step.width() > kSettlingStep) step.setWidth(0);
+    if (step.height() >= last.height() && step.height() > kSettlingStep) step.setHeight(0);
     QSize grown = before + step;
     if (room.isValid()) grown = grown.boundedTo(room.expandedTo(before));
     if (grown == before) return;
