@@ -26,6 +26,9 @@ packages=(
   # The print system's client library, through which a print reaches its queue and hears its
   # answer; and for the tests a scheduler of their own with a queue that keeps PDF pages.
   libcups2-dev cups
+  # A desktop style with taller boxes than the designs give (Adwaita), under which the
+  # layout walk judges the forms' fitting again.
+  adwaita-qt6
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -23,6 +25,8 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -34,12 +38,19 @@ constexpr const char* kDesignBounds = "zaririzDesignBounds";
 constexpr const char* kFittedBounds = "zaririzFittedBounds";
 constexpr const char* kKeptFitted = "zaririzKeptFitted";
 constexpr const char* kFitting = "zaririzFitting";  // a fit of the window is under way
+constexpr const char* kOpeningSize = "zaririzOpeningSize";  // the window's size before it grew
 // A control moved on keeps at most this much of the room its design left before it.
 constexpr int kLeastGap = 2;
 // A panel or group that grows keeps at most this much of its design's margin.
 constexpr int kLeastMargin = 4;
-// A control this close to its container's right or bottom edge is kept at that edge.
+// A window grows in at most this many steps as it opens, each smaller than the last but
+// for the last few pixels of a layout settling (the rounding of its shares).
+constexpr int kGrowingPasses = 24;
+constexpr int kSettlingStep = 3;
+// A control this close to its container's right or bottom edge is kept at that edge; in a
+// window, which lays its column of buttons out from its edge, this close.
 constexpr int kAnchorReach = 12;
+constexpr int kWindowAnchorReach = 40;
 // A picture or list pushed aside gives up room down to this part of its design size.
 constexpr int kElasticShare = 2;
 
@@ -84,6 +95,12 @@ std::vector<QWidget*> PlacedByHand(const QWidget& container) {
   return children;
 }
 
+// A panel or group whose controls the form places in it.
+bool HoldsControls(const QWidget& widget) {
+  if (ShowsText(widget) || IsComposite(widget)) return false;
+  return widget.layout() || !PlacedByHand(widget).empty();
+}
+
 QRect DesignBounds(QWidget& control) {
   const QRect now = control.geometry();
   QRect design = now;
@@ -106,7 +123,8 @@ void Place(QWidget& control, const QRect& design, const QRect& bounds) {
   control.setProperty(kFittedBounds, bounds);
 }
 
-QSize FitInside(QWidget& container, QSize designSize);
+// With `growing`, the container is a window that grows to what it holds.
+QSize FitInside(QWidget& container, QSize designSize, bool growing = false);
 
 // A tab or page container grows by what the fullest of its pages needs beyond its own
 // size; empty when every page holds its controls.
@@ -150,10 +168,20 @@ struct tItem {
   QRect Bounds;
   QSize Need;    // what its text needs; empty for none
   bool Elastic;  // a picture, list or bar: takes the room it is given
+  bool Holds;    // a panel or group of controls of its own, in a window that grows
   // Kept at its container's right or bottom edge by design: it grows back from that edge
   // where there is room.
   bool AnchoredRight = false, AnchoredBelow = false;
 };
+
+// Whether a control moved on gives up the room its text does not need: a caption or a
+// check box does across; a push button keeps its width, a box its width for what is
+// typed into it, and every control its height.
+bool GivesUpSlack(const tItem& item, bool right) {
+  return right && item.Need.isValid() && item.Need.width() > 0 &&
+         (qobject_cast<const QLabel*>(item.Control) ||
+          (qobject_cast<const QAbstractButton*>(item.Control) && !qobject_cast<const QPushButton*>(item.Control)));
+}
 
 // Moves a control on by `by` to the right or down; a picture or list gives up its own
 // room first, down to a share of its design, and moves only for the rest.
@@ -164,6 +192,14 @@ void MoveOn(tItem& item, int by, bool right) {
     const int length = right ? b.width() : b.height();
     const int least = (right ? item.Design.width() : item.Design.height()) / kElasticShare;
     const int give = std::clamp(length - least, 0, by);
+    if (right) b.setLeft(b.left() + give);
+    else b.setTop(b.top() + give);
+    by -= give;
+  } else if (GivesUpSlack(item, right)) {
+    // A caption or a check box drawn wider than its text (one laid out in a share of the
+    // window) gives up that room first: its far edge stays where it was.
+    const int slack = right ? b.width() - item.Need.width() : b.height() - item.Need.height();
+    const int give = std::clamp(slack, 0, by);
     if (right) b.setLeft(b.left() + give);
     else b.setTop(b.top() + give);
     by -= give;
@@ -198,8 +234,13 @@ enum class tFollows { No, Right, Below };
 
 // Whether the second control follows the first in its row (right) or column (below) by
 // design. Controls that overlap a little by design (a caption drawn into the box beside
-// it) follow along the axis they overlap least; one inside the other is laid on it.
-tFollows Follows(const QRect& d0, const QRect& d1) {
+// it) follow along the axis they overlap least; one inside the other is laid on it, but
+// for one inside a panel of controls (`holds`, in a window that grows): a panel the form
+// sized to its texts wider or taller than the window it laid its column out in keeps that
+// column after it, on the side of the panel's edge nearer to it.
+tFollows Follows(const QRect& d0, const QRect& d1, bool holds) {
+  if (holds && d0.contains(d1) && d0 != d1)
+    return d0.right() - d1.right() <= d0.bottom() - d1.bottom() ? tFollows::Right : tFollows::Below;
   if (!d0.intersects(d1)) {
     const bool right = d1.left() > d0.right(), below = d1.top() > d0.bottom();
     if (right && below) {
@@ -226,7 +267,8 @@ void AnchorToEdges(std::vector<tItem>& items, QSize designSize, bool chains) {
       const QRect& d = item.Design;
       auto reaches = [&](bool right) {
         if (right ? d.left() <= designSize.width() / 2 : d.top() <= designSize.height() / 2) return false;
-        if ((right ? designSize.width() - d.right() : designSize.height() - d.bottom()) - 1 <= kAnchorReach) return true;
+        const int reach = chains ? kWindowAnchorReach : kAnchorReach;
+        if ((right ? designSize.width() - d.right() : designSize.height() - d.bottom()) - 1 <= reach) return true;
         return chains && std::ranges::any_of(items, [&](const tItem& next) {
           const QRect& n = next.Design;
           return right ? next.AnchoredRight && n.left() > d.right() && n.left() - d.right() - 1 <= kAnchorReach &&
@@ -252,14 +294,78 @@ void AnchorToEdges(std::vector<tItem>& items, QSize designSize, bool chains) {
   }
 }
 
+bool IsBox(const QWidget& widget) {
+  return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+         qobject_cast<const QAbstractSpinBox*>(&widget);
+}
+
+int Middle(const QRect& r) { return r.top() + r.height() / 2; }
+
+// A caption beside the box it names, and how far its middle stands below the box's by
+// design.
+struct tCaption {
+  std::size_t Caption, Box;
+  int Offset;
+};
+
+// Each caption's box: the box it is the buddy of, or else the nearest control on its row
+// after it (before it for a unit after a box) where that is a box. On its row: the
+// control's design spans the caption's middle.
+std::vector<tCaption> CaptionsOfBoxes(const std::vector<tItem>& items) {
+  std::vector<tCaption> captions;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const auto* label = qobject_cast<const QLabel*>(items[i].Control);
+    if (!label || label->text().isEmpty()) continue;
+    const QRect& c = items[i].Design;
+    const int middle = Middle(c);
+    const auto onRow = [&](std::size_t j) {
+      return j != i && items[j].Design.top() <= middle && middle <= items[j].Design.bottom();
+    };
+    std::size_t box = items.size();
+    for (std::size_t j = 0; j < items.size(); ++j)
+      if (items[j].Control == label->buddy() && onRow(j)) box = j;
+    for (const bool after : {true, false}) {
+      if (box != items.size()) break;
+      std::size_t nearest = items.size();
+      int distance = std::numeric_limits<int>::max();
+      for (std::size_t j = 0; j < items.size(); ++j) {
+        const QRect& d = items[j].Design;
+        if (!onRow(j) || (after ? d.center().x() <= c.center().x() : d.center().x() >= c.center().x())) continue;
+        const int apart = after ? d.left() - c.right() : c.left() - d.right();
+        if (apart < distance) distance = apart, nearest = j;
+      }
+      if (nearest != items.size() && IsBox(*items[nearest].Control)) box = nearest;
+    }
+    if (box != items.size()) captions.push_back({i, box, middle - Middle(items[box].Design)});
+  }
+  return captions;
+}
+
+// Keeps each caption level with its box as the box grows taller or moves down (a style
+// with taller boxes), and a box with its caption where that moved down: whichever stands
+// higher than its design puts it beside the other moves down to it. Whether any moved.
+bool KeepCaptionsLevel(std::vector<tItem>& items, const std::vector<tCaption>& captions) {
+  bool moved = false;
+  for (const tCaption& k : captions) {
+    QRect &caption = items[k.Caption].Bounds, &box = items[k.Box].Bounds;
+    const int by = Middle(box) + k.Offset - Middle(caption);
+    if (by == 0) continue;
+    (by > 0 ? caption : box).translate(0, std::abs(by));
+    moved = true;
+  }
+  return moved;
+}
+
 // Moves on every control that a grown neighbour before it in its row or column now
-// reaches, keeping the order and, up to a small gap, the room between them.
+// reaches, keeping the order and, up to a small gap, the room between them, and every
+// caption level with its box.
 void SeparateFollowers(std::vector<tItem>& items) {
+  const std::vector<tCaption> captions = CaptionsOfBoxes(items);
   std::vector<std::pair<std::size_t, std::size_t>> pairs;
   std::vector<bool> sideways;
   for (std::size_t i = 0; i < items.size(); ++i)
     for (std::size_t j = 0; j < items.size(); ++j)
-      if (const tFollows f = i == j ? tFollows::No : Follows(items[i].Design, items[j].Design); f != tFollows::No) {
+      if (const tFollows f = i == j ? tFollows::No : Follows(items[i].Design, items[j].Design, items[i].Holds); f != tFollows::No) {
         pairs.emplace_back(i, j);
         sideways.push_back(f == tFollows::Right);
       }
@@ -310,6 +416,7 @@ void SeparateFollowers(std::vector<tItem>& items) {
       MoveOn(after, rest, right);
       moved = true;
     }
+    if (KeepCaptionsLevel(items, captions)) moved = true;
     if (!moved) return;
   }
 }
@@ -347,7 +454,7 @@ void FitLaidOut(const QLayout& layout) {
   }
 }
 
-QSize FitInside(QWidget& container, QSize designSize) {
+QSize FitInside(QWidget& container, QSize designSize, bool growing) {
   if (const QLayout* layout = container.layout()) FitLaidOut(*layout);
   const QSize laidOut = container.layout() ? container.minimumSizeHint() : QSize();
   std::vector<tItem> items;
@@ -356,7 +463,7 @@ QSize FitInside(QWidget& container, QSize designSize) {
     const QSize need = Need(*control, design);
     const bool elastic = !need.isValid() && !ShowsText(*control);
     tItem item{control, design, QRect(design.topLeft(), need.isValid() ? design.size().expandedTo(need) : design.size()),
-               ShowsText(*control) ? need : QSize(), elastic};
+               ShowsText(*control) ? need : QSize(), elastic, growing && HoldsControls(*control)};
     items.push_back(item);
   }
   // A window lays its panels out from its edges; inside a panel only the edge itself holds.
@@ -375,15 +482,41 @@ QSize FitInside(QWidget& container, QSize designSize) {
   return laidOut.isValid() ? need.expandedTo(laidOut) : need;
 }
 
-// Puts the window's own bounds right once its controls are fitted.
-void FitWindow(QWidget& root, tFitGrowth growth) {
-  const QSize need = FitInside(root, root.size());
-  if (growth != tFitGrowth::GrowWindow || !root.isWindow() || (need.width() <= root.width() && need.height() <= root.height()))
-    return;
-  // Not held to the screen: a control beyond the window's edge is lost as surely as one
-  // beyond the screen's, and many designs are larger than a small screen already.
-  const QSize grown = need.expandedTo(root.size());
-  root.resize(grown);
+// The room the window's screen leaves it (the screen's area less the desktop's panels); an
+// empty size on a platform whose windows no user sees, which has no screen to hold them to.
+QSize ScreenRoom(const QWidget& window) {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return {};
+  const QScreen* screen = window.screen();
+  return screen ? screen->availableGeometry().size() : QSize();
+}
+
+// Fits the window's controls and grows it by what they need beyond its size, up to its
+// screen's room (a window designed larger than its screen keeps its size). Growing lays
+// the window out anew from its new size, and that layout is fitted in turn. Where the
+// form lays a panel out in a share of the window's width, the new layout may leave its
+// texts short of a part of what the window grew by, and the window grows by that part
+// too; but only while each step is smaller than the one before, and in some steps: a
+// layout that takes back whatever the window gives it (a column laid out from the
+// window's edge beside a picture that takes the rest) never makes it grow without end.
+void GrowWindow(QWidget& root) {
+  root.setProperty(kOpeningSize, root.size());
+  QSize last(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+  const QSize room = ScreenRoom(root);
+  for (int pass = 0; pass < kGrowingPasses; ++pass) {
+    const QSize before = root.size();
+    const QSize need = FitInside(root, before, true);
+    QSize step = (need - before).expandedTo({0, 0});
+    if (step.width() >= last.width() && step.width() > kSettlingStep) step.setWidth(0);
+    if (step.height() >= last.height() && step.height() > kSettlingStep) step.setHeight(0);
+    QSize grown = before + step;
+    if (room.isValid()) grown = grown.boundedTo(room.expandedTo(before));
+    if (grown == before) return;
+    root.resize(grown);
+    if (root.size() == before) return;
+    last = root.size() - before;
+  }
+  FitInside(root, root.size(), true);
 }
 
 class tFitKeeper : public QObject {
@@ -486,19 +619,16 @@ QRect PlacedBounds(const QWidget& control) {
                                                                    : control.geometry();
 }
 
+QSize SizeBeforeGrowing(const QWidget& window) {
+  const QVariant before = window.property(kOpeningSize);
+  return before.isValid() ? before.toSize() : window.size();
+}
+
 void FitControls(QWidget& root, tFitGrowth growth) {
   if (root.property(kFitting).toBool()) return;
   root.setProperty(kFitting, true);
-  // A window that grows lays itself out anew on its resize: that layout is fitted too. Where
-  // a picture that gives up room or a column that takes a share of the window is laid out
-  // from the window's size, each pass grows by a part of the last (a half, three quarters):
-  // the passes go on until the window stands at its full need, so that it opens the first
-  // time at the size it opens at again.
-  for (int pass = 0; pass < 48; ++pass) {
-    const QSize before = root.size();
-    FitWindow(root, growth);
-    if (root.size() == before) break;
-  }
+  if (growth == tFitGrowth::GrowWindow && root.isWindow()) GrowWindow(root);
+  else FitInside(root, root.size());
   root.setProperty(kFitting, false);
 }
 

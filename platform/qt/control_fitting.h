@@ -5,7 +5,8 @@
 // font it draws with: a control its text does not fit grows to its size hint, what
 // follows it in its row or column moves on by as much, a panel or group grows to hold
 // what it holds, and a picture or list that is pushed gives up room rather than leave its
-// form. Bounds a form sets again (on a resize, on a change of view) are its new design.
+// form. A caption beside a box stays level with it as the box grows taller or moves
+// down. Bounds a form sets again (on a resize, on a change of view) are its new design.
 
 #include <QRect>
 #include <QSize>
@@ -24,6 +25,10 @@ enum class tFitGrowth {
 
 // The bounds the form last gave the control, before fitting moved or sized it.
 QRect PlacedBounds(const QWidget& control);
+
+// The size the window had as it opened, before it grew to hold its controls' texts (its
+// size where it did not grow).
+QSize SizeBeforeGrowing(const QWidget& window);
 
 // Fits the controls of a window or panel now. With GrowWindow the window grows (within
 // its screen) to hold what it holds; a panel inside is always grown.
