@@ -120,7 +120,7 @@ TEST(ReadableColours, ABackgroundComesWithTheTextThatReadsOnItInEveryGroup) {
           << background.name().toStdString() << " group " << group;
     }
   }
-  // The documents' white and red keep black digits, as the designs show them.
+  // A box's white and red keep black digits, as the designs show them.
   EXPECT_EQ(platform::TextColourOn(Qt::white), QColor(Qt::black));
   EXPECT_EQ(platform::TextColourOn(Qt::red), QColor(Qt::black));
   EXPECT_EQ(platform::TextColourOn(Qt::blue), QColor(Qt::white));
