@@ -406,6 +406,10 @@ void TMultiZep::FitStatusCells(int windowWidth) {
   // are what it needs beyond its cells now.
   int cells = 0;
   for (const QLabel* panel : StatusPanels) cells += panel->width();
+  // The bar keeps the sizes it last measured until its next layout pass: measured afresh, its
+  // least width holds the cells as they are now, whatever was set since.
+  for (QLayout* part : ZepStatusBar->findChildren<QLayout*>()) part->invalidate();
+  if (QLayout* bar = ZepStatusBar->layout()) bar->invalidate();
   const int room = windowWidth - 12 - std::max(ZepStatusBar->minimumSizeHint().width() - cells, 0);
   std::array<int, kStatusWidths.size()> need{}, designed{};
   int designedTotal = 0, needTotal = 0;
@@ -417,17 +421,32 @@ void TMultiZep::FitStatusCells(int windowWidth) {
   }
   const bool roomy = designedTotal <= room;
   const std::size_t message = StatusPanels.size() - 1;
+  std::array<int, kStatusWidths.size()> width = roomy ? designed : need;
+  if (!roomy) {
+    width[message] = std::max(room - (needTotal - need[message]), 8);
+    // Where the bar lacks room even for the other cells' texts (a long file name at a large
+    // text size), the widest of them gives up its end too, so that no cell runs over the next.
+    int over = -room;
+    for (const int w : width) over += w;
+    while (over > 0) {
+      std::size_t widest = message;
+      for (std::size_t k = 0; k < message; ++k)
+        if (widest == message || width[k] > width[widest]) widest = k;
+      const int cut = std::min(over, width[widest] - 8);
+      if (cut <= 0) break;
+      width[widest] -= cut;
+      over -= cut;
+    }
+  }
   for (std::size_t k = 0; k < StatusPanels.size(); ++k) {
-    int width = roomy ? designed[k] : need[k];
-    if (!roomy && k == message) width = std::max(room - (needTotal - need[k]), 8);
-    if (StatusPanels[k]->width() != width || StatusPanels[k]->minimumWidth() != width) StatusPanels[k]->setFixedWidth(width);
+    QLabel& cell = *StatusPanels[k];
+    if (cell.width() != width[k] || cell.minimumWidth() != width[k]) cell.setFixedWidth(width[k]);
+    if (width[k] < need[k]) {
+      const int padding = need[k] - cell.fontMetrics().horizontalAdvance(texts[k]);
+      cell.setText(cell.fontMetrics().elidedText(texts[k], Qt::ElideRight, width[k] - padding));
+    }
+    cell.setToolTip(cell.text() == texts[k] ? QString() : texts[k]);
   }
-  QLabel& last = *StatusPanels[message];
-  if (last.width() < need[message]) {
-    const int padding = need[message] - last.fontMetrics().horizontalAdvance(texts[message]);
-    last.setText(last.fontMetrics().elidedText(texts[message], Qt::ElideRight, last.width() - padding));
-  }
-  last.setToolTip(last.text() == texts[message] ? QString() : texts[message]);
 }
 
 void TMultiZep::AnimationTimerTick() {

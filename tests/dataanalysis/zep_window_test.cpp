@@ -674,7 +674,10 @@ TEST_F(ZepWindowTest, TheChannelListDataColumnAndStatusBarFollowTheFeatureFile) 
       ASSERT_NE(line, column.end()) << own[e];
       EXPECT_EQ(line->text.substr(9, 8), (own[e] + "        ").substr(0, 8));
     }
-    EXPECT_EQ(zep.StatusPanels[0]->text().toStdString(), "Feature File #" + std::to_string(f) + " " + file.GetFileLabel());
+    // A cell short of room for a long file name shows its start and keeps it whole in its tip.
+    const QLabel& fileCell = *zep.StatusPanels[0];
+    const QString fileShown = fileCell.toolTip().isEmpty() ? fileCell.text() : fileCell.toolTip();
+    EXPECT_EQ(fileShown.toStdString(), "Feature File #" + std::to_string(f) + " " + file.GetFileLabel());
     EXPECT_EQ(zep.StatusPanels[1]->text(), "#" + QString::number(st.Variables.FeatureVar) + " " +
                                                zep.VariableComboBox->currentText());
   };

@@ -190,12 +190,18 @@ std::vector<tContrastFault> ContrastFaults(QWidget& form) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
   };
   const bool ownColours = std::ranges::any_of(texts, &tText::Own);
+  // The toolkit's own style draws every control from the palette. Another style (Adwaita)
+  // may draw a button's or a combo's ground from colours of its own that no palette
+  // reaches, beside the palette's text: what it draws is the style's, so under it only the
+  // colours the program sets itself are judged.
+  const bool paletteStyle = QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) == 0;
   for (const tDesktopLook& look : DesktopLooks()) {
-    if (look.OwnColoursOnly && !ownColours) continue;  // nothing of the program's own to judge
+    const bool ownOnly = look.OwnColoursOnly || !paletteStyle;
+    if (ownOnly && !ownColours) continue;  // nothing of the program's own to judge
     setPalette(look.Palette);
     const QImage picture = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const tText& text : texts) {
-      if (look.OwnColoursOnly && !text.Own) continue;
+      if (ownOnly && !text.Own) continue;
       // What of the place shows: inside the control and each parent up to the form.
       QRect place = text.Place.intersected(text.Control->rect());
       for (const QWidget* w = text.Control; w != &form && !place.isEmpty(); w = w->parentWidget())
