@@ -2,10 +2,12 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <algorithm>
 
 #include "core/forms/refused_boxes.h"
 #include "mainwindow/state/main_window_state.h"
 #include "platform/messages.h"
+#include "platform/qt/control_fitting.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/readable_colours.h"
 
@@ -136,13 +138,20 @@ void TSaveMatb::FormDeactivate() {
 
 void TSaveMatb::FormResize() {
   const int w = width(), h = height();
-  FileMemo->resize(w - 150, FileMemo->height());
+  // The name file's buttons stand below the column of Save and Help as wide as their
+  // captions need, within the window's edge; the file's texts take the room before them.
+  int names = 64;
+  for (const QPushButton* b : {OpenNameButton, SaveNameButton})
+    names = std::max(names, platform::TextControlNeed(*b).width());
+  const int column = std::min(w - 136, w - 8 - names);
   for (QPushButton* b : {QuitButton, CancelButton}) b->move(w - 72, b->y());
-  for (const char* name : {"SaveButton", "HelpButton", "OpenNameButton", "SaveNameButton"})
+  for (const char* name : {"SaveButton", "HelpButton"})
     if (auto* b = findChild<QPushButton*>(name)) b->move(w - 136, b->y());
+  for (QPushButton* b : {OpenNameButton, SaveNameButton}) b->setGeometry(column, b->y(), names, b->height());
+  FileMemo->resize(column - 14, FileMemo->height());
   NotesMemo->resize(w - 31, NotesMemo->height());
-  NameFileEdit->resize(w - 222, NameFileEdit->height());
-  NameFileDescripEdit->resize(w - 222, NameFileDescripEdit->height());
+  NameFileEdit->resize(column - 86, NameFileEdit->height());
+  NameFileDescripEdit->resize(column - 86, NameFileDescripEdit->height());
   tsNameGrid->resize(w - 158, h - 359);
   // The time column stands right of the grid, so it moves with the width as the grid grows.
   for (const char* name : {"StartTimeLabel", "StartTimeEdit", "FinishTimeLabel", "FinishTimeEdit", "MaximumTimeLabel"})

@@ -624,6 +624,24 @@ QSize SizeBeforeGrowing(const QWidget& window) {
   return before.isValid() ? before.toSize() : window.size();
 }
 
+int TopClearOfGrown(const QWidget& control, int top) {
+  const QWidget* parent = control.parentWidget();
+  if (!parent) return top;
+  const int left = control.x(), right = control.x() + control.width() - 1;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const QObject* object : parent->children()) {
+      const auto* above = qobject_cast<const QWidget*>(object);
+      if (!above || above == &control || above->isWindow() || above->isHidden()) continue;
+      const QRect b = above->geometry();
+      if (b.isEmpty() || b.top() >= top || b.bottom() < top || b.right() < left || b.left() > right) continue;
+      top = b.bottom() + 1 + kLeastGap;
+      moved = true;
+    }
+  }
+  return top;
+}
+
 void FitControls(QWidget& root, tFitGrowth growth) {
   if (root.property(kFitting).toBool()) return;
   root.setProperty(kFitting, true);

@@ -30,6 +30,12 @@ QRect PlacedBounds(const QWidget& control);
 // size where it did not grow).
 QSize SizeBeforeGrowing(const QWidget& window);
 
+// The top at which a control laid out in the rest of its window's height (a view below the
+// form's panels) stands clear of the controls above it, which may have grown to their
+// texts: `top` where none of them reaches it. Laid out from there, it takes back none of
+// what the window grew by.
+int TopClearOfGrown(const QWidget& control, int top);
+
 // Fits the controls of a window or panel now. With GrowWindow the window grows (within
 // its screen) to hold what it holds; a panel inside is always grown.
 void FitControls(QWidget& root, tFitGrowth growth = tFitGrowth::KeepWindowSize);

@@ -1,9 +1,10 @@
 // Every dialog the opener registry installs, opened as its menu item opens it, under the
 // desktop's own look (a larger text size, a style with taller boxes; desktop_look.cpp
 // sets it from the environment the test command gives): each grows by what its texts
-// need and no further, so that it opens within the desktop's screen, and every caption
-// stays level with the box it names. Without such a look there is nothing here the
-// dialog walk does not judge already, and the test is skipped.
+// need and no further, so that it opens within the desktop's screen; every caption stays
+// level with the box it names, and no control stands outside the window or panel it is
+// placed in. Without such a look there is nothing here the dialog walk does not judge
+// already, and the test is skipped.
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "tests/forms_layout/program_window_fixture.h"
 #include "tests/support/caption_levels.h"
 #include "tests/support/installed_dialogs.h"
+#include "tests/support/layout_faults.h"
 #include "tests/support/serving_cars.h"
 
 using namespace installed_dialogs;
@@ -74,6 +76,9 @@ TEST_F(DesktopLookLayoutTest, EveryInstalledDialogGrowsByItsTextsWithinItsScreen
                      << where << ": grew from " << SizeText(before);
                  for (const std::string& off : testing_support::CaptionsOffTheirBoxes(form))
                    ADD_FAILURE() << where << ": " << off;
+                 for (const testing_support::tLayoutFault& fault : testing_support::LayoutFaults(form))
+                   if (fault.What == "outside")
+                     ADD_FAILURE() << where << ": " << fault.Control << " outside (" << fault.Detail << ")";
                });
       });
   EXPECT_EQ(notShown, std::vector<std::string>{}) << "no car serves these";

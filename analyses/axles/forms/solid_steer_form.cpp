@@ -10,6 +10,7 @@
 #include "core/text_routines.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "platform/qt/control_fitting.h"
 #include "platform/qt/readable_colours.h"
 
 namespace {
@@ -396,17 +397,20 @@ void TGeoSolidSteerForm::FormResize() {
     c->move(w - 96, c->y());
   TieLinkRadioGroup->move(w - 128, TieLinkRadioGroup->y());
   const int vw = std::max(0, w - 29);
-  if (w - 96 < kSideBySide) {
+  const bool stacked = w - 96 < kSideBySide;
+  if (stacked) {
     DataRightPanel->move(8, 352);
     SteeringPanel->move(8, 696);
     TieLinkPanel->move(8, 736);
-    VehiclePanel->setGeometry(8, 784, vw, std::max(0, h - 831));
   } else {
     DataRightPanel->move(512, 8);
     SteeringPanel->move(8, 352);
     TieLinkPanel->move(512, 352);
-    VehiclePanel->setGeometry(8, 400, vw, std::max(0, h - 447));
   }
+  // The view takes the rest of the height below the panels, as they grew to their texts.
+  VehiclePanel->setGeometry(8, stacked ? 784 : 400, vw, VehiclePanel->height());
+  const int top = platform::TopClearOfGrown(*VehiclePanel, VehiclePanel->y());
+  VehiclePanel->setGeometry(8, top, vw, std::max(0, h - 47 - top));
   const int ph = VehiclePanel->height();
   VehiclePaintBox->setGeometry(0, 0, vw, std::max(0, ph - 64));
   VehicleViewingPanel->setGeometry(0, std::max(0, ph - 57), vw, 57);

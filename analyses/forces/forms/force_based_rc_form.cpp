@@ -1,5 +1,7 @@
 #include "analyses/forces/forms/force_based_rc_form.h"
 
+#include <algorithm>
+
 #include "analyses/forces/forms/application_points_form.h"
 #include "analyses/forces/forms/force_form_support.h"
 #include "core/formatting.h"
@@ -9,6 +11,7 @@
 #include "geometry/geometry_unit.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "platform/qt/control_fitting.h"
 #include "platform/qt/modal.h"
 
 namespace {
@@ -284,16 +287,24 @@ void TGeoForceBasedRCForm::FormResize() {
   const QRect below(8, 176, std::max(w - 31, 10), std::max(h - 255, 10));
   PaintBox1->setGeometry(switched_ ? below : beside);
   ListBox1->setGeometry(switched_ ? beside : below);
+  // The view's row: each box as wide as its value needs in this font and style, the
+  // presets after the redraw button taking the rest of the width.
   const int panel = h - 72;
+  const auto wide = [](QWidget& control, int least) { return std::max(least, platform::TextControlNeed(control).width()); };
+  int left = 8;
   for (std::size_t k = 0; k < ViewEdits.size(); ++k) {
-    const int left = 8 + static_cast<int>(k) * 96;
-    if (QWidget* caption = findChild<QWidget*>(QString(kViewNames[k]) + "Caption"))
-      caption->setGeometry(left, panel, 80, 18);
-    ViewEdits[k]->setGeometry(left, panel + 18, 70, 21);
-    ViewUpDowns[k]->setGeometry(left + 72, panel + 18, 16, 21);
+    QWidget* caption = findChild<QWidget*>(QString(kViewNames[k]) + "Caption");
+    const int captionWidth = caption ? wide(*caption, 80) : 80;
+    const int edit = wide(*ViewEdits[k], 70);
+    if (caption) caption->setGeometry(left, panel, captionWidth, 18);
+    ViewEdits[k]->setGeometry(left, panel + 18, edit, 21);
+    ViewUpDowns[k]->setGeometry(left + edit + 2, panel + 18, 16, 21);
+    left += std::max({96, captionWidth + 16, edit + 26});
   }
-  RedrawButton->setGeometry(8 + 6 * 96, panel + 16, 72, 25);
-  HomeComboBox->setGeometry(8 + 6 * 96 + 80, panel + 17, std::max(w - 700, 120), 22);
+  const int redraw = wide(*RedrawButton, 72);
+  RedrawButton->setGeometry(left, panel + 16, redraw, 25);
+  left += redraw + 8;
+  HomeComboBox->setGeometry(left, panel + 17, std::max(w - 36 - left, 120), 22);
   Memo1->setGeometry(8, panel, std::max(w - 23, 10), 33);
 }
 

@@ -2,13 +2,16 @@
 
 #include <QFileDialog>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "analyses/rollcentre/rollcentre_state.h"
 #include "core/forms/form_controls.h"
 #include "geometry/geometry_unit.h"
 #include "mainwindow/analysis_menu/analysis_openers.h"
 #include "platform/messages.h"
+#include "platform/qt/control_fitting.h"
 #include "platform/qt/image_files.h"
 #include "platform/qt/modal.h"
 
@@ -193,16 +196,24 @@ void TGeoOverlayForm::FormResize() {
 
 void TGeoOverlayForm::LayoutControls() {
   const int w = width(), h = height();
-  DoneButton->setGeometry(w - 88, 4, 80, 25);
-  SaveButton->setGeometry(w - 88, 40, 80, 25);
-  DrawButton->setGeometry(w - 176, 4, 80, 25);
+  // The buttons at the right stand from its edge as wide as their captions need, the
+  // explanation's panel before them.
+  const auto wide = [](const QWidget& button) { return std::max(80, platform::TextControlNeed(button).width()); };
+  const int done = wide(*DoneButton), save = wide(*SaveButton), draw = wide(*DrawButton);
+  DoneButton->setGeometry(w - 8 - done, 4, done, 25);
+  SaveButton->setGeometry(w - 8 - save, 40, save, 25);
+  DrawButton->setGeometry(w - 16 - done - draw, 4, draw, 25);
   View3dPanel->move(8, h - 68);
-  ExplainPanel->resize(w - 111, ExplainPanel->height());
-  const int pw = ExplainPanel->width();
-  SteerButton->setGeometry(pw - 225, 4, 76, 25);
-  NextButton->setGeometry(pw - 145, 4, 76, 25);
-  ClearButton->setGeometry(pw - 65, 4, 60, 25);
-  ExplainLabel->resize(std::max(40, pw - 241), ExplainLabel->height());
+  ExplainPanel->resize(std::min(DoneButton->x(), SaveButton->x()) - 23, ExplainPanel->height());
+  // The panel's buttons stand from its right edge, each as wide as its caption needs, and
+  // the explanation takes the rest: the panel keeps the width the window gives it.
+  int right = ExplainPanel->width() - 5;
+  for (const auto& [button, least] : {std::pair{ClearButton, 60}, std::pair{NextButton, 76}, std::pair{SteerButton, 76}}) {
+    const int wide = std::max(least, platform::TextControlNeed(*button).width());
+    button->setGeometry(right - wide, 4, wide, 25);
+    right -= wide + 4;
+  }
+  ExplainLabel->resize(std::max(40, right - 12), ExplainLabel->height());
   PaintBox1->setGeometry(8, 80, w - 31, h - 159);
   // The sizes stand in the top row, between the load and the buttons.
   FormSizeLabel->setGeometry(416, 8, std::max(40, w - 600), 16);

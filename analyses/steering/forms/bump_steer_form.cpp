@@ -8,6 +8,7 @@
 #include "core/forms/graph_data_form.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
+#include "platform/qt/control_fitting.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/readable_colours.h"
 
@@ -581,7 +582,11 @@ void TGeoIndepBumpSteerForm::WriteBack() {
 }
 
 void TGeoIndepBumpSteerForm::LayOutMore() {
-  // The panels' insides follow their sizes.
+  // The view takes the rest of the height below the controls above it, as they grew to
+  // their texts; the panels' insides follow their sizes.
+  const int bottom = VehiclePanel->y() + VehiclePanel->height();
+  const int top = platform::TopClearOfGrown(*VehiclePanel, VehiclePanel->y());
+  VehiclePanel->setGeometry(VehiclePanel->x(), top, VehiclePanel->width(), std::max(0, bottom - top));
   const int w = VehiclePanel->width(), h = VehiclePanel->height();
   VehiclePaintBox->setGeometry(0, 0, w, std::max(0, h - 64));
   VehicleViewingPanel->setGeometry(0, std::max(0, h - 57), w, 57);
