@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "platform/qt/control_fitting.h"
+#include "tests/support/layout_faults.h"
 
 namespace testing_support {
 namespace {
@@ -23,16 +24,6 @@ bool IsCaptionedBox(const QWidget& widget) {
 }
 
 int MiddleOf(const QRect& r) { return r.top() + r.height() / 2; }
-
-std::string CaptionPathOf(const QWidget& widget, const QWidget& form) {
-  std::string path;
-  for (const QWidget* w = &widget; w && w != &form; w = w->parentWidget()) {
-    const std::string name = w->objectName().isEmpty() ? std::string("<") + w->metaObject()->className() + ">"
-                                                       : w->objectName().toStdString();
-    path = path.empty() ? name : name + "/" + path;
-  }
-  return path;
-}
 
 // The box the caption names among its shown siblings, or none.
 const QWidget* BoxOf(const QLabel& caption, const std::vector<const QWidget*>& siblings) {
@@ -70,8 +61,8 @@ void WalkCaptions(const QWidget& parent, const QWidget& form, std::vector<std::s
     if (std::abs(designed) > kLevelByDesign) continue;
     const int now = MiddleOf(caption->geometry()) - MiddleOf(box->geometry());
     if (std::abs(now - designed) > kDrift)
-      off.push_back("\"" + caption->text().toStdString() + "\" (" + CaptionPathOf(*caption, form) + ") at y " +
-                    std::to_string(caption->y()) + ", its box " + CaptionPathOf(*box, form) + " at y " +
+      off.push_back("\"" + caption->text().toStdString() + "\" (" + WidgetPath(*caption, form) + ") at y " +
+                    std::to_string(caption->y()) + ", its box " + WidgetPath(*box, form) + " at y " +
                     std::to_string(box->y()) + ": their middles " + std::to_string(now) + " px apart, by design " +
                     std::to_string(designed));
   }

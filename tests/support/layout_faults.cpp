@@ -26,16 +26,6 @@
 namespace testing_support {
 namespace {
 
-std::string PathOf(const QWidget& widget, const QWidget& form) {
-  std::string path;
-  for (const QWidget* w = &widget; w && w != &form; w = w->parentWidget()) {
-    const std::string name = w->objectName().isEmpty() ? std::string("<") + w->metaObject()->className() + ">"
-                                                        : w->objectName().toStdString();
-    path = path.empty() ? name : name + "/" + path;
-  }
-  return path;
-}
-
 std::string SizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
 
 // The size the control needs to show its text whole (as the program's fitting measures
@@ -73,11 +63,11 @@ void CaptionFaults(const QWidget& control, const QWidget& form, std::vector<tLay
     const QRect caption = CaptionOf(*group);
     const int need = group->fontMetrics().size(Qt::TextShowMnemonic, group->title()).width();
     if (caption.width() < need || !group->rect().contains(caption))
-      faults.push_back({PathOf(control, form), "caption cut", group->title().toStdString()});
+      faults.push_back({WidgetPath(control, form), "caption cut", group->title().toStdString()});
     for (const QObject* child : group->children()) {
       const auto* inside = qobject_cast<const QWidget*>(child);
       if (inside && !inside->isWindow() && !inside->isHidden() && inside->geometry().intersects(caption))
-        faults.push_back({PathOf(control, form), "caption under " + PathOf(*inside, form), group->title().toStdString()});
+        faults.push_back({WidgetPath(control, form), "caption under " + WidgetPath(*inside, form), group->title().toStdString()});
     }
   }
   if (const auto* tabs = qobject_cast<const QTabBar*>(&control))
@@ -85,7 +75,7 @@ void CaptionFaults(const QWidget& control, const QWidget& form, std::vector<tLay
       const QRect tab = tabs->tabRect(i);
       const int need = tabs->fontMetrics().size(Qt::TextShowMnemonic, tabs->tabText(i)).width();
       if (tabs->isTabVisible(i) && (tab.width() < need || !tabs->rect().contains(tab)))
-        faults.push_back({PathOf(control, form), "caption cut", tabs->tabText(i).toStdString()});
+        faults.push_back({WidgetPath(control, form), "caption cut", tabs->tabText(i).toStdString()});
     }
 }
 
@@ -132,23 +122,23 @@ void Walk(const QWidget& container, const QWidget& form, std::vector<tLayoutFaul
     if (bounds.isEmpty()) continue;
     const QSize need = Need(control);
     if (need.isValid() && (need.width() > bounds.width() || need.height() > bounds.height()))
-      faults.push_back({PathOf(control, form), "cut", "needs " + SizeText(need) + ", has " + SizeText(bounds.size())});
+      faults.push_back({WidgetPath(control, form), "cut", "needs " + SizeText(need) + ", has " + SizeText(bounds.size())});
     if (const auto* label = qobject_cast<const QLabel*>(&control);
         label && !label->buddy() && label->textFormat() != Qt::RichText && label->text().contains('&'))
-      faults.push_back({PathOf(control, form), "ampersand", label->text().toStdString()});
+      faults.push_back({WidgetPath(control, form), "ampersand", label->text().toStdString()});
     // A caption the design left at its control's name ("Portion0baseLabel").
     if (const auto* label = qobject_cast<const QLabel*>(&control);
         label && !label->objectName().isEmpty() && label->text() == label->objectName())
-      faults.push_back({PathOf(control, form), "its own name", label->text().toStdString()});
+      faults.push_back({WidgetPath(control, form), "its own name", label->text().toStdString()});
     CaptionFaults(control, form, faults);
     if (placedByHand && !container.rect().contains(bounds))
-      faults.push_back({PathOf(control, form), "outside",
+      faults.push_back({WidgetPath(control, form), "outside",
                         "at " + std::to_string(bounds.x()) + "," + std::to_string(bounds.y()) + " " +
                             SizeText(bounds.size()) + " in " + SizeText(container.size())});
     for (std::size_t j = i + 1; placedByHand && j < controls.size(); ++j) {
       const QRect other = controls[j]->geometry();
       if (!other.isEmpty() && bounds.intersects(other))
-        faults.push_back({PathOf(control, form), "overlaps " + PathOf(*controls[j], form),
+        faults.push_back({WidgetPath(control, form), "overlaps " + WidgetPath(*controls[j], form),
                           SizeText(bounds.intersected(other).size())});
     }
     if (HoldsControls(control)) Walk(control, form, faults);
@@ -156,6 +146,16 @@ void Walk(const QWidget& container, const QWidget& form, std::vector<tLayoutFaul
 }
 
 }  // namespace
+
+std::string WidgetPath(const QWidget& widget, const QWidget& form) {
+  std::string path;
+  for (const QWidget* w = &widget; w && w != &form; w = w->parentWidget()) {
+    const std::string name = w->objectName().isEmpty() ? std::string("<") + w->metaObject()->className() + ">"
+                                                        : w->objectName().toStdString();
+    path = path.empty() ? name : name + "/" + path;
+  }
+  return path;
+}
 
 std::vector<tLayoutFault> LayoutFaults(const QWidget& form, QSize minimum) {
   std::vector<tLayoutFault> faults;

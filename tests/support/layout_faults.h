@@ -22,6 +22,9 @@ struct tLayoutFault {
 
 // Every fault of the form and its visible controls. `minimum` is the size the form's
 // guard asks for (an empty size: none).
+// A control's names from the form down to it ("Panel/OkButton"), a class name in <> where unnamed.
+std::string WidgetPath(const QWidget& widget, const QWidget& form);
+
 std::vector<tLayoutFault> LayoutFaults(const QWidget& form, QSize minimum = {});
 
 // One line a fault, for a test's failure message.

@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "platform/qt/readable_colours.h"
+#include "tests/support/layout_faults.h"
 
 namespace testing_support {
 namespace {
@@ -43,16 +44,6 @@ QPalette Look(const QColor& window, const QColor& text, const QColor& base, cons
     look.setColor(group, QPalette::Link, highlight.lighter(160));
   }
   return look;
-}
-
-std::string PathOf(const QWidget& widget, const QWidget& form) {
-  std::string path;
-  for (const QWidget* w = &widget; w && w != &form; w = w->parentWidget()) {
-    const std::string name = w->objectName().isEmpty() ? std::string("<") + w->metaObject()->className() + ">"
-                                                       : w->objectName().toStdString();
-    path = path.empty() ? name : name + "/" + path;
-  }
-  return path;
 }
 
 // The program chose the colours of the control's text or of what it stands on itself: on
@@ -209,7 +200,7 @@ std::vector<tContrastFault> ContrastFaults(QWidget& form) {
       // Too little shows to hold a glyph (a box squeezed to its frame).
       if (place.width() < 6 || place.height() < 6) continue;
       const double contrast = MeasuredContrast(picture, place);
-      if (contrast < kLeastContrast) faults.push_back({look.Name, PathOf(*text.Control, form), text.What, contrast});
+      if (contrast < kLeastContrast) faults.push_back({look.Name, WidgetPath(*text.Control, form), text.What, contrast});
     }
   }
   setPalette(before);
